@@ -1,0 +1,23 @@
+#include <QIcon>
+
+#include "core/error.h"
+#include "core/ui/application.h"
+#include "core/ui/frmmain.h"
+
+// The program entry: the application titled "PABX", the main window, and the message loop. A failure
+// before the loop runs is shown in the error box and ends the program.
+int main(int argc, char** argv) {
+    pabx::Application app(argc, argv);
+    pabx::Application::setApplicationName(QStringLiteral("pabx"));
+    pabx::Application::setApplicationDisplayName(QStringLiteral("PABX"));
+    try {
+        pabx::TfrmMain frmMain;
+        frmMain.show();
+        return pabx::Application::exec();
+    } catch (const pabx::Error& failure) {
+        pabx::Application::reportFailure(failure.message());
+    } catch (const std::exception& failure) {
+        pabx::Application::reportFailure(QString::fromLocal8Bit(failure.what()));
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QDialog;
+class QWidget;
+
+namespace pabx {
+
+enum class Severity { Information, Warning, Error, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// Every message box, modal dialog and shell "open" of the program goes through here, so that
+// headless tests can answer them. The program installs the real one; tests install their own.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    virtual Answer message(QWidget* parent, Severity severity, const QString& title, const QString& text,
+                           Buttons buttons) = 0;
+    // Shows the dialog modally; the dialog's result code.
+    virtual int exec(QDialog& dialog) = 0;
+    // Hands an address to the desktop; only called with addresses already checked as safe to open.
+    virtual bool openUrl(const QUrl& url) = 0;
+
+    // A Yes/No question; true for Yes.
+    bool confirm(QWidget* parent, const QString& text);
+    void inform(QWidget* parent, const QString& text);
+    void warn(QWidget* parent, const QString& text);
+    void error(QWidget* parent, const QString& text);
+
+    static DialogService& current();
+    // Installs a service for the rest of the run (tests); nullptr restores the real one.
+    static void install(DialogService* service);
+};
+
+// The real service: Qt's message boxes, modal dialogs and QDesktopServices.
+class QtDialogService final : public DialogService {
+public:
+    Answer message(QWidget* parent, Severity severity, const QString& title, const QString& text,
+                   Buttons buttons) override;
+    int exec(QDialog& dialog) override;
+    bool openUrl(const QUrl& url) override;
+};
+
+}  // namespace pabx

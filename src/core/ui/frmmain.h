@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <array>
+#include <memory>
+
+#include "core/mainstate.h"
+#include "core/model.h"
+#include "link/link.h"
+#include "reports/reportdatabase.h"
+#include "uitext/texttable.h"
+
+class QComboBox;
+
+namespace pabx {
+
+class SerialPort;
+
+// The main window. It owns the program's state (MainState, the model in force, the text table, the
+// link and the report database) and its pages; the logic it runs lives in plain functions and classes
+// beside it.
+class TfrmMain final : public QMainWindow {
+    Q_OBJECT
+public:
+    // Tests hand in their own port; the program uses the real serial port.
+    explicit TfrmMain(std::unique_ptr<SerialPort> port = {}, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    MainState& state() { return m_state; }
+    Model& model() { return m_model; }
+    TextTable& texts() { return m_texts; }
+    Link& link() { return m_link; }
+    ReportDatabase& reports() { return m_reports; }
+
+    // The start-up: run once when the window is first shown.
+    void FormShow();
+    // The close query: false when the window must stay open.
+    bool FormCloseQuery();
+    void spbExitClick();
+
+    // Opens the serial port of ComPortNumber at baudRate; a port that cannot be opened is reported
+    // once and the program goes on without a link.
+    bool openPort(int baudRate);
+
+    // Page refresh; grows with the zone pages.
+    void RefreshAllZoneViews();
+
+    QTabWidget* PageControl1 = nullptr;
+    std::array<QWidget*, 9> TabSheets{};  // TabSheet1 .. TabSheet9
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* spbExit = nullptr;
+    std::array<QLabel*, 3> StatusPanels{};  // the three panels of StatusBar1
+
+    // Key pad controls, bottom-left first: KeyImg[r][c] is img(r+1)(c+1), KeyCb[r][c] cb(r+1)(c+1).
+    std::array<std::array<QLabel*, 8>, 8> KeyImg{};
+    std::array<std::array<QComboBox*, 8>, 8> KeyCb{};
+
+    void setStatus(int panel, const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void finishClose();
+    void endSession();
+    void bindKeyPad();
+    void openReportDatabase();
+
+    MainState m_state;
+    Model m_model;
+    TextTable m_texts;
+    std::unique_ptr<SerialPort> m_port;
+    Link m_link;
+    ReportDatabase m_reports;
+
+    bool m_shown = false;
+    bool m_inCloseQuery = false;
+    bool m_closePending = false;  // confirmed while a wait was running; closes once it has unwound
+    bool m_closing = false;
+};
+
+}  // namespace pabx

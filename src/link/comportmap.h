@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace pabx {
+
+class IniFile;
+
+// The port names the program shows, "COM1" to "COM8", stand for the devices that the start-up file's
+// [ComPort] section names; without an entry COM1-COM4 are /dev/ttyS0-3 and COM5-COM8 /dev/ttyUSB0-3.
+QString ComPortName(int number);
+QString DefaultComPortDevice(int number);
+QString ComPortDevice(const IniFile& startUp, int number);
+
+}  // namespace pabx

@@ -1,0 +1,76 @@
+#include "qtserialport.h"
+
+namespace pabx {
+
+QtSerialPort::QtSerialPort(QObject* parent) : SerialPort(parent) {
+    m_quiet.setSingleShot(true);
+    connect(&m_port, &QSerialPort::readyRead, this, &QtSerialPort::onReadyRead);
+    connect(&m_quiet, &QTimer::timeout, this, &QtSerialPort::onQuiet);
+    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        // A pulled cable or a vanished device: the port is of no further use.
+        if (error == QSerialPort::ResourceError && m_port.isOpen()) {
+            m_error = m_port.errorString();
+            close();
+        }
+    });
+}
+
+QtSerialPort::~QtSerialPort() {
+    close();
+}
+
+bool QtSerialPort::open(const PortSettings& settings) {
+    close();
+    m_port.setPortName(settings.device);
+    m_port.setBaudRate(settings.baudRate);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    m_quiet.setInterval(settings.readIntervalMs);
+    m_baudRate = settings.baudRate;
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_error = QStringLiteral("Cannot open the serial port %1: %2").arg(settings.device, m_port.errorString());
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+void QtSerialPort::close() {
+    m_quiet.stop();
+    m_pending.clear();
+    if (m_port.isOpen()) m_port.close();
+}
+
+bool QtSerialPort::isOpen() const {
+    return m_port.isOpen();
+}
+
+bool QtSerialPort::send(const QByteArray& bytes) {
+    if (!m_port.isOpen()) return false;
+    if (m_port.write(bytes) != bytes.size()) return false;
+    return m_port.flush() || m_port.bytesToWrite() == 0;
+}
+
+bool QtSerialPort::setBaudRate(int baudRate) {
+    m_baudRate = baudRate;
+    return !m_port.isOpen() || m_port.setBaudRate(baudRate);
+}
+
+int QtSerialPort::baudRate() const {
+    return m_baudRate;
+}
+
+void QtSerialPort::onReadyRead() {
+    m_pending += m_port.readAll();
+    m_quiet.start();
+}
+
+void QtSerialPort::onQuiet() {
+    if (m_pending.isEmpty()) return;
+    const QByteArray chunk = std::exchange(m_pending, {});
+    QMetaObject::invokeMethod(this, [this, chunk] { emit chunkReceived(chunk); }, Qt::QueuedConnection);
+}
+
+}  // namespace pabx

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace pabx {
+
+struct PortSettings {
+    QString device;            // the device path the port name maps to
+    int baudRate = 2400;
+    int readIntervalMs = 100;  // quiet time that ends a received chunk
+};
+
+// The serial port as the link sees it: open, close, send, and received bytes handed on in chunks, on
+// the window thread, each chunk ending where the line went quiet. The program uses a real port; tests
+// use an in-process fake or a pseudo-terminal.
+class SerialPort : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SerialPort() override = default;
+
+    // False when the port cannot be opened; errorString() says why.
+    virtual bool open(const PortSettings& settings) = 0;
+    // Closing a closed port does nothing.
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Sending on a closed port sends nothing and returns false.
+    virtual bool send(const QByteArray& bytes) = 0;
+    virtual bool setBaudRate(int baudRate) = 0;
+    virtual int baudRate() const = 0;
+    virtual QString errorString() const = 0;
+
+signals:
+    void chunkReceived(const QByteArray& chunk);
+};
+
+}  // namespace pabx

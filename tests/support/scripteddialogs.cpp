@@ -1,0 +1,42 @@
+#include "scripteddialogs.h"
+
+#include <QDialog>
+
+namespace pabx::test {
+
+ScriptedDialogs::ScriptedDialogs() {
+    DialogService::install(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs() {
+    DialogService::install(nullptr);
+}
+
+QStringList ScriptedDialogs::texts() const {
+    QStringList result;
+    for (const Shown& s : m_shown) result << s.text;
+    return result;
+}
+
+Answer ScriptedDialogs::message(QWidget*, Severity severity, const QString&, const QString& text,
+                                Buttons buttons) {
+    m_shown.append({severity, text, buttons});
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    if (!m_answers.isEmpty()) return m_answers.takeFirst();
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+}
+
+int ScriptedDialogs::exec(QDialog& dialog) {
+    ++m_dialogs;
+    if (!m_dialogHandler) return QDialog::Rejected;
+    const int result = m_dialogHandler(dialog);
+    dialog.setResult(result);
+    return result;
+}
+
+bool ScriptedDialogs::openUrl(const QUrl& url) {
+    m_opened.append(url);
+    return true;
+}
+
+}  // namespace pabx::test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+#include "core/ui/dialogservice.h"
+
+namespace pabx::test {
+
+// A dialog service for tests: it records every message box and answers it from a queue, runs modal
+// dialogs through a handler of the test's, and records the addresses it was asked to open.
+// Installed for its own life.
+class ScriptedDialogs final : public DialogService {
+public:
+    struct Shown {
+        Severity severity;
+        QString text;
+        Buttons buttons;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Answers given to the next questions, in order; when none is left a question is answered with
+    // No (or Cancel) and information boxes with Ok.
+    void answer(Answer a) { m_answers.append(a); }
+
+    // Handles the next modal dialogs; the result code it returns is the dialog's result. Without a
+    // handler a modal dialog is rejected.
+    void onDialog(std::function<int(QDialog&)> handler) { m_dialogHandler = std::move(handler); }
+
+    const QList<Shown>& shown() const { return m_shown; }
+    QStringList texts() const;
+    const QList<QUrl>& opened() const { return m_opened; }
+    int dialogsShown() const { return m_dialogs; }
+    void clear() { m_shown.clear(); m_opened.clear(); m_dialogs = 0; }
+
+    Answer message(QWidget* parent, Severity severity, const QString& title, const QString& text,
+                   Buttons buttons) override;
+    int exec(QDialog& dialog) override;
+    bool openUrl(const QUrl& url) override;
+
+private:
+    QList<Answer> m_answers;
+    QList<Shown> m_shown;
+    QList<QUrl> m_opened;
+    std::function<int(QDialog&)> m_dialogHandler;
+    int m_dialogs = 0;
+};
+
+}  // namespace pabx::test
