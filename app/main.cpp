@@ -2,7 +2,7 @@
 
 #include "core/error.h"
 #include "core/ui/application.h"
-#include "core/ui/frmmain.h"
+#include "core/mainwindow/frmmain.h"
 
 // The program entry: the application titled "PABX", the main window, and the message loop. A failure
 // before the loop runs is shown in the error box and ends the program.

@@ -4,7 +4,7 @@
 
 #include "core/keyposindex.h"
 #include "core/mainstate.h"
-#include "core/ui/frmmain.h"
+#include "core/mainwindow/frmmain.h"
 #include "support/fakeserialport.h"
 #include "support/testprogramfolder.h"
 

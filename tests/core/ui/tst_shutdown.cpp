@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/ui/frmmain.h"
+#include "core/mainwindow/frmmain.h"
 #include "link/linktiming.h"
 #include "link/qtserialport.h"
 #include "reports/reportdatabase.h"

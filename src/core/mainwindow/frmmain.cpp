@@ -11,7 +11,7 @@
 #include "core/helpers.h"
 #include "core/inifile.h"
 #include "core/programfolder.h"
-#include "dialogservice.h"
+#include "core/ui/dialogservice.h"
 #include "link/comportmap.h"
 #include "link/qtserialport.h"
 
