@@ -17,6 +17,12 @@ bool Link::SendControlFrame(uint8_t code) {
     return m_port.send(TxFrame);
 }
 
+bool Link::SendBlockRequest(uint8_t block) {
+    TxFrame = BuildBlockRequestFrame(block);
+    GoOn = m_port.send(TxFrame) ? 1 : 0;
+    return GoOn != 0;
+}
+
 bool Link::waitForReply(int maxTicks) {
     ++m_busyDepth;
     m_state.WaitingForReply = 1;

@@ -28,6 +28,10 @@ public:
     // port; the result says whether the port took the frame.
     bool SendControlFrame(uint8_t code);
     bool SendControlFrame(ControlCode code) { return SendControlFrame(static_cast<uint8_t>(code)); }
+    // Asks for one block; whether the port took the request is also kept in GoOn.
+    bool SendBlockRequest(uint8_t block);
+    // The class of the last received chunk.
+    ReplyClass ClassifyReply() const { return pabx::ClassifyReply(ReceiveBuffer); }
 
     // Serves window messages until an answer arrives or maxTicks ticks of Timer1 have passed.
     // True when an answer arrived.

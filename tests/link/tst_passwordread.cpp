@@ -1,0 +1,179 @@
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "core/inifile.h"
+#include "core/mainstate.h"
+#include "link/frames.h"
+#include "link/link.h"
+#include "link/linktiming.h"
+#include "link/passwordread.h"
+#include "support/fakeserialport.h"
+
+using namespace pabx;
+
+namespace {
+const QByteArray kStart = QByteArray::fromHex("01FE0400FBFF0000");
+
+// The identification record of an exchange of the given family.
+QByteArray identification(const char* letters) {
+    QByteArray record = QByteArray::fromHex("02FD00FF00FF0C00");
+    record.append(char(2)).append(char(0)).append(letters, 2).append(QByteArray(7, '\0'));
+    return record;
+}
+
+QByteArray passwordBlock(const QByteArray& code) {
+    QByteArray frame = QByteArray::fromHex("02FD05FA00FF10");
+    frame.append(code).append(QByteArray(8, '\0'));
+    unsigned sum = 0;
+    for (char c : frame.mid(7)) sum += uint8_t(c);
+    return frame.append(char(sum & 0xFF));
+}
+
+// Answers each frame the program sends with the next chunks of a script (an empty entry: silence).
+class ScriptedExchange : public QObject {
+public:
+    ScriptedExchange(test::FakeSerialPort& port, QList<QList<QByteArray>> answers)
+        : m_port(port), m_answers(std::move(answers)) {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            while (m_seen < m_port.sent().size()) {
+                ++m_seen;
+                if (m_answers.isEmpty()) continue;
+                for (const QByteArray& chunk : m_answers.takeFirst()) m_port.deliver(chunk);
+            }
+        });
+        m_poll.start(2);
+    }
+
+private:
+    test::FakeSerialPort& m_port;
+    QList<QList<QByteArray>> m_answers;
+    QTimer m_poll;
+    qsizetype m_seen = 0;
+};
+
+struct Rig {
+    MainState state;
+    test::FakeSerialPort port;
+    Link link{state, port};
+    Rig() { port.open(PortSettings{}); }
+};
+}  // namespace
+
+class TestPasswordRead : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        LinkTiming::current() = LinkTiming{};
+        LinkTiming::current().tickMs = 15;
+    }
+
+    void transferSectionsReadTheirItems() {
+        QTemporaryDir dir;
+        IniFile ini(dir.filePath(QStringLiteral("m.ini")));
+        ini.writeInteger(QStringLiteral("TransZone301"), QStringLiteral("ItemCount"), 3);
+        ini.writeInteger(QStringLiteral("TransZone301"), QStringLiteral("Item001"), 12);
+        ini.writeInteger(QStringLiteral("TransZone301"), QStringLiteral("Item002"), 0x113);  // low 8 bits
+        QCOMPARE(ReadTransferSection(ini, QStringLiteral("transzone301")), (QList<uint8_t>{12, 0x13, 0}));
+        QVERIFY(ReadTransferSection(ini, QStringLiteral("TransZone302")).isEmpty());
+    }
+
+    void aPasswordFamilyGetsTheDialogWithTheBlocksFirstBytes_data() {
+        QTest::addColumn<QByteArray>("letters");
+        QTest::newRow("SI") << QByteArray("SI");
+        QTest::newRow("MZ") << QByteArray("MZ");
+        QTest::newRow("Nc") << QByteArray("Nc");
+    }
+    void aPasswordFamilyGetsTheDialogWithTheBlocksFirstBytes() {
+        QFETCH(QByteArray, letters);
+        Rig rig;
+        const QByteArray code = QByteArray::fromHex("0102030405065F5F");
+        ScriptedExchange exchange(rig.port, {{identification(letters.constData())}, {passwordBlock(code)}});
+        QList<std::array<uint8_t, 8>> dialogs;
+        ConfirmProgrammingPassword(rig.link, rig.state, {40, 41}, {[&](const auto& c) { dialogs.append(c); }, {}, {}});
+        QCOMPARE(rig.port.sent(), (QList<QByteArray>{kStart, BuildBlockRequestFrame(40)}));
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(dialogs[0].data()), 8), code);
+        QCOMPARE(int(rig.state.TransferList[0]), 40);
+        QCOMPARE(int(rig.state.TransferList[1]), 41);
+    }
+
+    void otherFamiliesAndSilenceShowNothing_data() {
+        QTest::addColumn<QList<QByteArray>>("answer");
+        QTest::addColumn<int>("framesSent");
+        QTest::newRow("Nf") << QList<QByteArray>{identification("Nf")} << 1;
+        QTest::newRow("SJ") << QList<QByteArray>{identification("SJ")} << 1;
+        QTest::newRow("short chunk") << QList<QByteArray>{QByteArray::fromHex("02FD")} << 1;
+        QTest::newRow("no answer") << QList<QByteArray>{} << 1;
+    }
+    void otherFamiliesAndSilenceShowNothing() {
+        QFETCH(QList<QByteArray>, answer);
+        QFETCH(int, framesSent);
+        Rig rig;
+        ScriptedExchange exchange(rig.port, {answer});
+        int dialogs = 0;
+        ConfirmProgrammingPassword(rig.link, rig.state, {40}, {[&](const auto&) { ++dialogs; }, {}, {}});
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(rig.port.sent().size(), framesSent);
+    }
+
+    void aNegativeAnswerShowsNothingAndEveryDataAnswerShowsTheDialog() {
+        Rig rig;
+        const QByteArray nak = QByteArray::fromHex("01FE0300FCFF0000");
+        const QByteArray block = passwordBlock(QByteArray::fromHex("0909090909090909"));
+        // The request is answered with the negative answer; the block follows on its own, twice.
+        ScriptedExchange exchange(rig.port, {{identification("SI")}, {nak}});
+        int waits = 0, dialogs = 0;
+        PasswordReadHooks hooks;
+        hooks.progress = [&](int k) {
+            QCOMPARE(k, 1);
+            if (++waits == 2 || waits == 3) rig.port.deliver(block);
+        };
+        hooks.showDialog = [&](const auto&) { ++dialogs; };
+        ConfirmProgrammingPassword(rig.link, rig.state, {7}, hooks);
+        QCOMPARE(waits, 4);  // the negative answer, two blocks, and the wait that ran out
+        QCOMPARE(dialogs, 2);
+        // No acknowledgement and no end of session: only the start and the one request.
+        QCOMPARE(rig.port.sent().size(), 2);
+    }
+
+    void noBlocksListedSendsTheRequestAndEndsWithoutWaiting() {
+        Rig rig;
+        rig.state.TransferList[0] = 99;
+        ScriptedExchange exchange(rig.port, {{identification("SI")}, {passwordBlock(QByteArray(8, '\1'))}});
+        int dialogs = 0;
+        ConfirmProgrammingPassword(rig.link, rig.state, {}, {[&](const auto&) { ++dialogs; }, {}, {}});
+        QCOMPARE(rig.port.sent(), (QList<QByteArray>{kStart, BuildBlockRequestFrame(99)}));
+        QCOMPARE(dialogs, 0);
+    }
+
+    void aClosedPortEndsTheReadAfterOneWait() {
+        Rig rig;
+        rig.port.close();
+        int dialogs = 0;
+        ConfirmProgrammingPassword(rig.link, rig.state, {1}, {[&](const auto&) { ++dialogs; }, {}, {}});
+        QVERIFY(rig.port.sent().isEmpty());
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(rig.link.TimerTicks, LinkTiming::current().replyWaitTicks);
+    }
+
+    void stopsAtOnceWhenTheProgramEnds() {
+        Rig rig;
+        const QByteArray block = passwordBlock(QByteArray(8, '\1'));
+        ScriptedExchange exchange(rig.port, {{identification("SI")}, {block}});
+        bool ending = false;
+        int dialogs = 0;
+        ConfirmProgrammingPassword(rig.link, rig.state, {1}, {[&](const auto&) {
+                                                                  ++dialogs;
+                                                                  ending = true;
+                                                              },
+                                                              [&] { return ending; },
+                                                              {}});
+        QCOMPARE(dialogs, 1);
+        // It returned without waiting out another answer.
+        QCOMPARE(rig.link.TimerTicks, 0);
+    }
+};
+
+QTEST_MAIN(TestPasswordRead)
+#include "tst_passwordread.moc"

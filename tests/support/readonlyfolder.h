@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace pabx::test {
+
+// A folder made read-only for the life of this object, and really so: when the tests run as root, the
+// thread gives up its right to override file permissions meanwhile, so writes into the folder fail
+// as they would for any installer. Everything is restored on destruction.
+class ReadOnlyFolder final {
+public:
+    explicit ReadOnlyFolder(QString path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    // Whether writes into the folder are refused now (false only where the platform allows no way).
+    bool enforced() const { return m_enforced; }
+
+private:
+    QString m_path;
+    bool m_droppedCapability = false;
+    bool m_enforced = false;
+};
+
+}  // namespace pabx::test
