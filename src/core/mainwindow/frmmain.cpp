@@ -7,11 +7,25 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <functional>
 
 #include "core/helpers.h"
 #include "core/inifile.h"
 #include "core/programfolder.h"
 #include "core/ui/dialogservice.h"
+#include "keypad/ui/keypadpage.h"
+#include "zones/ui/colinepage1.h"
+#include "zones/ui/colinepage2.h"
+#include "zones/ui/speeddialpage.h"
+#include "zones/ui/stationpage.h"
+#include "zones/ui/systempage.h"
+#include "zones/ui/zone300page.h"
+#include "zones/ui/zone400page1.h"
+#include "zones/ui/zone400page2.h"
 #include "link/comportmap.h"
 #include "link/qtserialport.h"
 
@@ -21,6 +35,31 @@ namespace {
 // The page tabs carry fixed captions.
 const char* const kPageCaptions[9] = {"System",   "Zone300",   "Zone400-1", "Zone400-2", "KeyPad",
                                       "Zone500",  "Zone600-1", "Zone600-2", "SPD"};
+
+// A picture for a tool button: the desktop theme's, else one of the style's own.
+QIcon toolIcon(const QStyle* style, const char* themeName, QStyle::StandardPixmap fallback) {
+    return QIcon::fromTheme(QString::fromLatin1(themeName), style->standardIcon(fallback));
+}
+
+// A small drawn picture where neither the theme nor the style has one that fits.
+QIcon drawnIcon(const std::function<void(QPainter&)>& draw) {
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x30, 0x40, 0x60), 2));
+    draw(painter);
+    return QIcon(picture);
+}
+
+QLabel* lamp(const QString& name, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFixedSize(14, 14);
+    label->setStyleSheet(QStringLiteral("background:%1; border:1px solid #404040; border-radius:7px;")
+                             .arg(colour.name()));
+    return label;
+}
 
 // The port's speed as the program starts; the link settings change it later.
 constexpr int kDesignBaudRate = 2400;
@@ -36,25 +75,8 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
     setWindowTitle(QStringLiteral("QVR"));
     resize(796, 575);
 
-    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    spbExit = new QToolButton(ToolBar1);
-    spbExit->setObjectName(QStringLiteral("spbExit"));
-    spbExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    spbExit->setText(QStringLiteral("Exit"));
-    ToolBar1->addWidget(spbExit);
-    connect(spbExit, &QToolButton::clicked, this, &TfrmMain::spbExitClick);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    for (int i = 0; i < 9; ++i) {
-        auto* page = new QWidget(PageControl1);
-        page->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        TabSheets[size_t(i)] = page;
-        PageControl1->addTab(page, QString::fromLatin1(kPageCaptions[i]));
-    }
-    setCentralWidget(PageControl1);
+    createToolBar();
+    createPages();
 
     for (size_t i = 0; i < StatusPanels.size(); ++i) {
         StatusPanels[i] = new QLabel(this);
@@ -81,6 +103,116 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
 
 TfrmMain::~TfrmMain() {
     FormDestroy();
+}
+
+void TfrmMain::createToolBar() {
+    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar1->setIconSize(QSize(24, 24));
+    const QStyle* st = style();
+    auto button = [this](const char* name, const QIcon& icon) {
+        auto* b = new QToolButton(ToolBar1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(icon);
+        b->setText(QString::fromLatin1(name).mid(3));
+        b->setAutoRaise(true);
+        ToolBar1->addWidget(b);
+        return b;
+    };
+    spbExit = button("spbExit", st->standardIcon(QStyle::SP_DialogCloseButton));
+    spbExit->setText(QStringLiteral("Exit"));
+    spbExit->setToolTip(QStringLiteral("Exit"));
+    connect(spbExit, &QToolButton::clicked, this, &TfrmMain::spbExitClick);
+    ToolBar1->addSeparator();
+    spbNew = button("spbNew", toolIcon(st, "document-new", QStyle::SP_FileIcon));
+    spbOpen = button("spbOpen", toolIcon(st, "document-open", QStyle::SP_DialogOpenButton));
+    spbSave = button("spbSave", toolIcon(st, "document-save", QStyle::SP_DialogSaveButton));
+    ToolBar1->addSeparator();
+    spbLoader = button("spbLoader", toolIcon(st, "system-software-update", QStyle::SP_ArrowUp));
+    spbLoader->setEnabled(false);  // only at 9600 baud
+    spbTimer = button("spbTimer", drawnIcon([](QPainter& p) {
+                          p.drawEllipse(QRectF(3, 3, 18, 18));
+                          p.drawLine(QPointF(12, 12), QPointF(12, 6));
+                          p.drawLine(QPointF(12, 12), QPointF(16, 14));
+                      }));
+    ToolBar1->addSeparator();
+    spbSetting = button("spbSetting", toolIcon(st, "preferences-system", QStyle::SP_ComputerIcon));
+    spbDownload = button("spbDownload", toolIcon(st, "network-transmit-receive", QStyle::SP_DriveNetIcon));
+    spbLock = button("spbLock", drawnIcon([](QPainter& p) {
+                         p.drawArc(QRectF(7, 3, 10, 12), 0, 180 * 16);
+                         p.drawLine(QPointF(7, 9), QPointF(7, 11));
+                         p.drawLine(QPointF(17, 9), QPointF(17, 11));
+                         p.fillRect(QRectF(5, 11, 14, 10), QColor(0xd0, 0xa0, 0x30));
+                         p.drawRect(QRectF(5, 11, 14, 10));
+                     }));
+    spbView = button("spbView", toolIcon(st, "edit-find", QStyle::SP_FileDialogContentsView));
+    spbView->setPopupMode(QToolButton::MenuButtonPopup);
+    spbParams = button("spbParams", toolIcon(st, "preferences-other", QStyle::SP_FileDialogDetailedView));
+    spbPrint = button("spbPrint", toolIcon(st, "document-print", QStyle::SP_FileDialogInfoView));
+    spbPrint->setPopupMode(QToolButton::MenuButtonPopup);
+    ToolBar1->addSeparator();
+    spbFirst = button("spbFirst", toolIcon(st, "go-first", QStyle::SP_MediaSkipBackward));
+    spbPre = button("spbPre", toolIcon(st, "go-previous", QStyle::SP_ArrowLeft));
+    spbNext = button("spbNext", toolIcon(st, "go-next", QStyle::SP_ArrowRight));
+    spbLast = button("spbLast", toolIcon(st, "go-last", QStyle::SP_MediaSkipForward));
+    ToolBar1->addSeparator();
+    spbManual = button("spbManual", toolIcon(st, "help-contents", QStyle::SP_DialogHelpButton));
+    spbMail = button("spbMail", drawnIcon([](QPainter& p) {
+                         p.fillRect(QRectF(3, 6, 18, 13), Qt::white);
+                         p.drawRect(QRectF(3, 6, 18, 13));
+                         p.drawPolyline(QPolygonF({QPointF(3, 6), QPointF(12, 14), QPointF(21, 6)}));
+                     }));
+    spbAbout = button("spbAbout", toolIcon(st, "help-about", QStyle::SP_MessageBoxInformation));
+
+    // The link indicators stand at the right end of the tool bar.
+    auto* spacer = new QWidget(ToolBar1);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ToolBar1->addWidget(spacer);
+    // The tool bar governs the visibility of its own items, so the lamp panel sits in a holder of
+    // its own and can be shown and hidden directly.
+    auto* indicators = new QWidget(ToolBar1);
+    auto* indicatorLayout = new QHBoxLayout(indicators);
+    indicatorLayout->setContentsMargins(0, 0, 0, 0);
+    pnlStatus = new QFrame(indicators);
+    pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    auto* lamps = new QHBoxLayout(pnlStatus);
+    lamps->setContentsMargins(4, 0, 4, 0);
+    shpSend = lamp(QStringLiteral("shpSend"), QColor(0xe0, 0x40, 0x30), pnlStatus);
+    shpRec = lamp(QStringLiteral("shpRec"), QColor(0x30, 0xc0, 0x40), pnlStatus);
+    lamps->addWidget(shpSend);
+    lamps->addWidget(shpRec);
+    pnlStatus->hide();
+    imgConnStatus = new QLabel(indicators);
+    imgConnStatus->setObjectName(QStringLiteral("imgConnStatus"));
+    imgConnStatus->setFixedSize(32, 32);
+    indicatorLayout->addWidget(pnlStatus);
+    indicatorLayout->addWidget(imgConnStatus);
+    ToolBar1->addWidget(indicators);
+}
+
+void TfrmMain::createPages() {
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    systemPage = new SystemPage(PageControl1);
+    zone300Page = new Zone300Page(PageControl1);
+    zone400Page1 = new Zone400Page1(PageControl1);
+    zone400Page2 = new Zone400Page2(PageControl1);
+    keyPadPage = new KeyPadPage(PageControl1);
+    stationPage = new StationPage(PageControl1);
+    coLinePage1 = new CoLinePage1(PageControl1);
+    coLinePage2 = new CoLinePage2(PageControl1);
+    speedDialPage = new SpeedDialPage(PageControl1);
+    const std::array<QWidget*, 9> pages{systemPage,  zone300Page, zone400Page1, zone400Page2, keyPadPage,
+                                        stationPage, coLinePage1, coLinePage2,  speedDialPage};
+    for (int i = 0; i < 9; ++i) {
+        QWidget* page = pages[size_t(i)];
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+        TabSheets[size_t(i)] = page;
+        PageControl1->addTab(page, QString::fromLatin1(kPageCaptions[i]));
+    }
+    setCentralWidget(PageControl1);
 }
 
 void TfrmMain::bindKeyPad() {

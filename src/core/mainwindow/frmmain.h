@@ -15,10 +15,20 @@
 #include "uitext/texttable.h"
 
 class QComboBox;
+class QFrame;
 
 namespace pabx {
 
 class SerialPort;
+class SystemPage;
+class Zone300Page;
+class Zone400Page1;
+class Zone400Page2;
+class KeyPadPage;
+class StationPage;
+class CoLinePage1;
+class CoLinePage2;
+class SpeedDialPage;
 
 // The main window. It owns the program's state (MainState, the model in force, the text table, the
 // link and the report database) and its pages; the logic it runs lives in plain functions and classes
@@ -51,8 +61,45 @@ public:
 
     QTabWidget* PageControl1 = nullptr;
     std::array<QWidget*, 9> TabSheets{};  // TabSheet1 .. TabSheet9
+    // The same pages by their kind.
+    SystemPage* systemPage = nullptr;        // TabSheet1
+    Zone300Page* zone300Page = nullptr;      // TabSheet2
+    Zone400Page1* zone400Page1 = nullptr;    // TabSheet3
+    Zone400Page2* zone400Page2 = nullptr;    // TabSheet4
+    KeyPadPage* keyPadPage = nullptr;        // TabSheet5
+    StationPage* stationPage = nullptr;      // TabSheet6
+    CoLinePage1* coLinePage1 = nullptr;      // TabSheet7
+    CoLinePage2* coLinePage2 = nullptr;      // TabSheet8
+    SpeedDialPage* speedDialPage = nullptr;  // TabSheet9
+
+    // The tool bar's nineteen buttons, left to right.
     QToolBar* ToolBar1 = nullptr;
     QToolButton* spbExit = nullptr;
+    QToolButton* spbNew = nullptr;
+    QToolButton* spbOpen = nullptr;
+    QToolButton* spbSave = nullptr;
+    QToolButton* spbLoader = nullptr;
+    QToolButton* spbTimer = nullptr;
+    QToolButton* spbSetting = nullptr;
+    QToolButton* spbDownload = nullptr;  // the transfer command
+    QToolButton* spbLock = nullptr;
+    QToolButton* spbView = nullptr;  // drops down the View menu
+    QToolButton* spbParams = nullptr;
+    QToolButton* spbPrint = nullptr;  // drops down the print menu
+    QToolButton* spbFirst = nullptr;
+    QToolButton* spbPre = nullptr;
+    QToolButton* spbNext = nullptr;
+    QToolButton* spbLast = nullptr;
+    QToolButton* spbManual = nullptr;
+    QToolButton* spbMail = nullptr;
+    QToolButton* spbAbout = nullptr;
+
+    // Link indicators: the send and receive lamps (hidden while no transfer runs) and the link-state
+    // picture.
+    QFrame* pnlStatus = nullptr;
+    QLabel* shpSend = nullptr;
+    QLabel* shpRec = nullptr;
+    QLabel* imgConnStatus = nullptr;
     std::array<QLabel*, 3> StatusPanels{};  // the three panels of StatusBar1
 
     // Key pad controls, bottom-left first: KeyImg[r][c] is img(r+1)(c+1), KeyCb[r][c] cb(r+1)(c+1).
@@ -70,6 +117,8 @@ private:
     void FormDestroy();
     void finishClose();
     void endSession();
+    void createToolBar();
+    void createPages();
     void bindKeyPad();
     void openReportDatabase();
 

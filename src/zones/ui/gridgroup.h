@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+
+#include "core/ui/stringgrid.h"
+
+namespace pabx {
+
+// A zone group box of the common kind: a combo box above a grid, the combo box following the grid's
+// current cell. Creates the three controls with their names and returns the grid.
+StringGrid* makeGridGroup(QGroupBox* box, const QString& gridName, QComboBox* choice, int cols,
+                          bool editable);
+
+}  // namespace pabx
