@@ -34,6 +34,19 @@ int ScriptedDialogs::exec(QDialog& dialog) {
     return result;
 }
 
+QString ScriptedDialogs::nextFileName(bool save, const QString& folder, const QString& filter) {
+    m_fileRequests.append({save, folder, filter});
+    return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
+}
+
+QString ScriptedDialogs::getOpenFileName(QWidget*, const QString&, const QString& folder, const QString& filter) {
+    return nextFileName(false, folder, filter);
+}
+
+QString ScriptedDialogs::getSaveFileName(QWidget*, const QString&, const QString& folder, const QString& filter) {
+    return nextFileName(true, folder, filter);
+}
+
 bool ScriptedDialogs::openUrl(const QUrl& url) {
     m_opened.append(url);
     return true;

@@ -31,6 +31,16 @@ public:
     // handler a modal dialog is rejected.
     void onDialog(std::function<int(QDialog&)> handler) { m_dialogHandler = std::move(handler); }
 
+    // Paths chosen in the next file dialogs, in order; an empty path (or none left) cancels.
+    void answerFileName(const QString& path) { m_fileNames.append(path); }
+    // The folders and filters the file dialogs were opened with.
+    struct FileRequest {
+        bool save;
+        QString folder;
+        QString filter;
+    };
+    const QList<FileRequest>& fileRequests() const { return m_fileRequests; }
+
     const QList<Shown>& shown() const { return m_shown; }
     QStringList texts() const;
     const QList<QUrl>& opened() const { return m_opened; }
@@ -41,8 +51,16 @@ public:
                    Buttons buttons) override;
     int exec(QDialog& dialog) override;
     bool openUrl(const QUrl& url) override;
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override;
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override;
 
 private:
+    QString nextFileName(bool save, const QString& folder, const QString& filter);
+
+    QList<QString> m_fileNames;
+    QList<FileRequest> m_fileRequests;
     QList<Answer> m_answers;
     QList<Shown> m_shown;
     QList<QUrl> m_opened;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace pabx {
@@ -76,6 +77,18 @@ int QtDialogService::exec(QDialog& dialog) {
 
 bool QtDialogService::openUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+QString QtDialogService::getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                         const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString QtDialogService::getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                         const QString& filter) {
+    // The program asks its own overwrite question, with the file's password where it has one.
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 }  // namespace pabx

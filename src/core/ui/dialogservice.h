@@ -24,6 +24,12 @@ public:
     virtual int exec(QDialog& dialog) = 0;
     // Hands an address to the desktop; only called with addresses already checked as safe to open.
     virtual bool openUrl(const QUrl& url) = 0;
+    // The file dialogs: the chosen path, or an empty text when cancelled. The filter is in Qt's form,
+    // as "Data files (*.qvr)".
+    virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter) = 0;
+    virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter) = 0;
 
     // A Yes/No question; true for Yes.
     bool confirm(QWidget* parent, const QString& text);
@@ -43,6 +49,10 @@ public:
                    Buttons buttons) override;
     int exec(QDialog& dialog) override;
     bool openUrl(const QUrl& url) override;
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override;
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override;
 };
 
 }  // namespace pabx
