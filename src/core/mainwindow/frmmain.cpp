@@ -18,6 +18,7 @@
 #include "core/programfolder.h"
 #include "core/ui/dialogservice.h"
 #include "keypad/ui/keypadpage.h"
+#include "uitext/ui/mainformlanguage.h"
 #include "zones/ui/colinepage1.h"
 #include "zones/ui/colinepage2.h"
 #include "zones/ui/speeddialpage.h"
@@ -73,7 +74,7 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
     : QMainWindow(parent), m_port(orRealPort(std::move(port))), m_link(m_state, *m_port) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QVR"));
-    resize(796, 575);
+    resize(1180, 800);
 
     createToolBar();
     createPages();
@@ -286,6 +287,10 @@ bool TfrmMain::openPort(int baudRate) {
         return false;
     }
     return true;
+}
+
+void TfrmMain::LoadMainFormLanguage(const QString& path) {
+    pabx::LoadMainFormLanguage(*this, m_state, m_texts, m_model, path);
 }
 
 void TfrmMain::RefreshAllZoneViews() {}

@@ -56,6 +56,9 @@ public:
     // once and the program goes on without a link.
     bool openPort(int baudRate);
 
+    // Puts the language file at path onto the window's pages (captions, titles, lists).
+    void LoadMainFormLanguage(const QString& path);
+
     // Page refresh; grows with the zone pages.
     void RefreshAllZoneViews();
 

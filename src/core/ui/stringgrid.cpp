@@ -183,7 +183,6 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
     m_corner = findChild<QAbstractButton*>();
     if (m_corner) {
         m_corner->installEventFilter(this);
-        m_corner->setEnabled(false);
     }
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {

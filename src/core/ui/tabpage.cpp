@@ -16,7 +16,8 @@ TabPage::TabPage(QWidget* parent) : QScrollArea(parent) {
 QComboBox* TabPage::dropDownList(const QString& name, QWidget* parent, const QStringList& items) {
     auto* box = named<QComboBox>(name, parent);
     box->setEditable(false);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // A list is as wide as its longest item, so every choice reads whole.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->setMinimumContentsLength(4);
     box->addItems(items);
     return box;

@@ -33,7 +33,7 @@ Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
         auto* layout = new QVBoxLayout(GB_301);
         SG_301 = named<StringGrid>(QStringLiteral("SG_301"), GB_301);
         SG_301->setColCount(2);
-        SG_301->setColWidth(0, scaled(110));
+        SG_301->setColWidth(0, scaled(130));
         SG_301->setColWidth(1, scaled(90));
         SG_301->setCellsEditable(true);
         layout->addWidget(SG_301);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pabx {
+
+class IniFile;
+
+// The ways the main window's texts are read from a language file, as plain functions so that each
+// can be checked on its own. A missing text reads "Error", a missing or non-numeric count 0.
+
+// A text key: its value, or "Error".
+QString CaptionKey(const IniFile& ini, const QString& section, const QString& key);
+// An integer key: its value, or 0.
+int CountKey(const IniFile& ini, const QString& section, const QString& key);
+// The row (or column) count a size key gives: one title row and value rows, never less than one.
+int SizeKeyCount(int value);
+// The count itself, where a key gives the count with its title row, never less than one.
+int ShapeKeyCount(int value);
+// Item001 .. ItemN of a section, in order ("Item" and the number with at least three digits); empty
+// for a count of 0 or less.
+QStringList NumberedList(const IniFile& ini, const QString& section, int count);
+// The names of all keys of a section in the order they stand in the file; empty for no section.
+QStringList KeyNameList(const IniFile& ini, const QString& section);
+// A title: the prefix followed by the decimal number.
+QString NumberedTitle(const QString& prefix, int n);
+// "AM 0H" .. "AM 12H", "PM 1H" .. "PM 11H": item i is hour i of the day.
+QStringList HourList();
+// "<n>Min" for n = from .. to.
+QStringList MinuteList(int from, int to);
+// prefix followed by n for n = from .. to.
+QStringList IndexList(const QString& prefix, int from, int to);
+
+}  // namespace pabx
