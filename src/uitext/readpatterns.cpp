@@ -1,5 +1,7 @@
 #include "readpatterns.h"
 
+#include <algorithm>
+
 #include "core/helpers.h"
 #include "core/inifile.h"
 
@@ -14,7 +16,7 @@ QString CaptionKey(const IniFile& ini, const QString& section, const QString& ke
 }
 
 int CountKey(const IniFile& ini, const QString& section, const QString& key) {
-    return ini.readInteger(section, key, 0);
+    return std::min(ini.readInteger(section, key, 0), MaxCount);
 }
 
 int SizeKeyCount(int value) {
@@ -28,7 +30,6 @@ int ShapeKeyCount(int value) {
 QStringList NumberedList(const IniFile& ini, const QString& section, int count) {
     QStringList items;
     if (count <= 0) return items;
-    items.reserve(count);
     for (int n = 1; n <= count; ++n)
         items << ini.readString(section, QStringLiteral("Item") + ThreeDigitText(n), kError);
     return items;

@@ -12,7 +12,9 @@ class IniFile;
 
 // A text key: its value, or "Error".
 QString CaptionKey(const IniFile& ini, const QString& section, const QString& key);
-// An integer key: its value, or 0.
+// An integer key: its value, or 0. A count above MaxCount is taken as MaxCount: a broken file must
+// not make the program build lists and grids of millions of entries.
+constexpr int MaxCount = 9999;
 int CountKey(const IniFile& ini, const QString& section, const QString& key);
 // The row (or column) count a size key gives: one title row and value rows, never less than one.
 int SizeKeyCount(int value);

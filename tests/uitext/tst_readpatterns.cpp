@@ -41,7 +41,7 @@ private slots:
     // Items are read from keys with at least three digits; a missing item reads "Error", a missing
     // or non-numeric count reads 0 and gives no items.
     void numberedListReadsThreeDigitKeys() {
-        QByteArray content = "[L]\nCount=12\nBad=x\n";
+        QByteArray content = "[L]\nCount=12\nBad=x\nHuge=2000000000\n";
         for (int n = 1; n <= 101; ++n)
             if (n != 5) content += QStringLiteral("Item%1=v%2\n").arg(n, 3, 10, QLatin1Char('0')).arg(n).toUtf8();
         content += "Item10=wrong\nItem1000=thousand\n";
@@ -56,6 +56,9 @@ private slots:
         QVERIFY(NumberedList(ini, QStringLiteral("L"), -3).isEmpty());
         QCOMPARE(CountKey(ini, "L", "Bad"), 0);
         QCOMPARE(CountKey(ini, "L", "Missing"), 0);
+        // A count no real list has is cut, so a broken file cannot stall the program.
+        QCOMPARE(CountKey(ini, "L", "Huge"), MaxCount);
+        QCOMPARE(NumberedList(ini, QStringLiteral("L"), CountKey(ini, "L", "Huge")).size(), MaxCount);
         QCOMPARE(CaptionKey(ini, "l", "count"), QStringLiteral("12"));  // names match without case
         QCOMPARE(CaptionKey(ini, "L", "Missing"), QStringLiteral("Error"));
     }
