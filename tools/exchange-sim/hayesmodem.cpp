@@ -41,16 +41,19 @@ void HayesModem::fromLine(const QByteArray& bytes) {
 }
 
 void HayesModem::command(const QByteArray& line) {
-    m_state.modemCommands.append(QString::fromLatin1(line));
-    const QByteArray upper = line.toUpper();
-    if (!upper.startsWith("AT")) {
-        m_log.note(QStringLiteral("modem: not a command: %1").arg(QString::fromLatin1(line)));
+    // A command begins at "AT"; whatever came before it on the line (frames sent while no call is
+    // up, line noise) is not part of it.
+    const qsizetype at = line.toUpper().indexOf("AT");
+    if (at < 0) {
+        m_log.note(QStringLiteral("modem: not a command: %1").arg(hexText(line)));
         return;
     }
-    const QByteArray body = upper.mid(2);
+    const QByteArray command = line.mid(at);
+    m_state.modemCommands.append(QString::fromLatin1(command));
+    const QByteArray body = command.toUpper().mid(2);
     const qsizetype dial = body.indexOf('D');
     if (dial >= 0) {
-        const QString number = QString::fromLatin1(line.mid(2 + dial + 1));
+        const QString number = QString::fromLatin1(command.mid(2 + dial + 1));
         m_state.dialled.append(number);
         m_log.note(QStringLiteral("modem: dialling %1").arg(number));
         m_dialling = true;
