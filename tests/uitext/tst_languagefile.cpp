@@ -1,10 +1,14 @@
 // The language files shipped in Init: every key the program reads is there with a usable value,
 // and the files hold nothing that the INI reader would silently lose or merge.
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHash>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -12,6 +16,8 @@
 
 #include "core/helpers.h"
 #include "core/inifile.h"
+#include "core/mainwindow/frmmain.h"
+#include "core/ui/stringgrid.h"
 #include "support/testprogramfolder.h"
 #include "uitext/texttable.h"
 
@@ -169,6 +175,35 @@ const QSet<QString> kTextTableSections{
     QStringLiteral("UIString"),      QStringLiteral("LOADER"),              QStringLiteral("ADJUSTTIME"),
     QStringLiteral("ZONE309EXTNO")};
 
+// Every text the main window holds after a language load, each with where it stands: captions, list
+// items, grid cells (also those stored beyond the grid's present shape, which show once the page
+// refresh gives it more rows or columns) and the texts kept for later code.
+QList<QPair<QString, QString>> heldTexts(TfrmMain& main) {
+    QList<QPair<QString, QString>> texts{{QStringLiteral("window title"), main.windowTitle()}};
+    for (QWidget* w : main.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << qMakePair(name, label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << qMakePair(name, button->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(w)) texts << qMakePair(name, box->title());
+        else if (auto* list = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < list->count(); ++i) texts << qMakePair(name, list->itemText(i));
+        else if (auto* grid = qobject_cast<StringGrid*>(w))
+            for (int r = 0; r < 400; ++r)
+                for (int c = 0; c < 64; ++c) texts << qMakePair(QStringLiteral("%1(%2,%3)").arg(name).arg(c).arg(r),
+                                                                grid->Cells(c, r));
+    }
+    const MainState& s = main.state();
+    texts << qMakePair(QStringLiteral("KeyGroupCaption"), s.KeyGroupCaption)
+          << qMakePair(QStringLiteral("Zone509MainCaption"), s.Zone509MainCaption)
+          << qMakePair(QStringLiteral("SpdRowCaption"), s.SpdRowCaption)
+          << qMakePair(QStringLiteral("Zone403RowCaption"), s.Zone403RowCaption)
+          << qMakePair(QStringLiteral("CBZero"), s.CBZero)
+          << qMakePair(QStringLiteral("FACAnyCaption"), main.texts().FACAnyCaption);
+    for (int i = 1; i <= 100; ++i)
+        texts << qMakePair(QStringLiteral("Zone100Names[%1]").arg(i), main.texts().Zone100Names[size_t(i)]);
+    return texts;
+}
+
 }  // namespace
 
 class TestLanguageFile : public QObject {
@@ -219,6 +254,32 @@ private slots:
             QVERIFY2(ini.exists(), qPrintable(file + QStringLiteral(" is named but not shipped")));
             const QStringList problems = checkLanguageFile(ini, rules);
             QVERIFY2(problems.isEmpty(), qPrintable(file + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // The main window after the main-form loader has put each shipped language file on it, for the
+    // model codes whose texts differ (the Zone307 port list of models 3 and 17, the eighth Zone504
+    // label of model 9): no text reads "Error", and the kept prefixes and none-items hold a text.
+    void mainWindowHoldsNoMissingText() {
+        const test::TestProgramFolder folder;
+        for (const QString& file : shippedLanguageFiles(folder)) {
+            for (const uint8_t modelCode : {2, 3, 9, 17}) {
+                TfrmMain main;
+                main.state().ModelCode = modelCode;
+                main.model().Max_CO = 12;
+                main.LoadMainFormLanguage(folder.path(QStringLiteral("Init\\") + file));
+                QStringList bad;
+                for (const auto& [where, text] : heldTexts(main))
+                    if (text.contains(QLatin1String("Error"))) bad << where;
+                QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("%1, model %2: %3")
+                                                       .arg(file)
+                                                       .arg(modelCode)
+                                                       .arg(bad.join(QStringLiteral(", ")))));
+                for (const QString& kept : {main.state().KeyGroupCaption, main.state().SpdRowCaption,
+                                            main.state().Zone403RowCaption, main.state().CBZero,
+                                            main.state().Zone509MainCaption, main.texts().FACAnyCaption})
+                    QVERIFY(!kept.trimmed().isEmpty());
+            }
         }
     }
 
@@ -366,5 +427,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLanguageFile)
+QTEST_MAIN(TestLanguageFile)
 #include "tst_languagefile.moc"
