@@ -122,9 +122,12 @@ QList<QPair<QString, QString>> shownTexts(QWidget& form) {
     QList<QPair<QString, QString>> texts;
     for (QWidget* w : form.findChildren<QWidget*>()) {
         const QString name = w->objectName();
-        if (auto* label = qobject_cast<QLabel*>(w)) texts << qMakePair(name, label->text());
-        else if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << qMakePair(name, button->text());
-        else if (auto* box = qobject_cast<QGroupBox*>(w)) texts << qMakePair(name, box->title());
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << qMakePair(name, label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << qMakePair(name, button->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            texts << qMakePair(name, box->title());
         else if (auto* list = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < list->count(); ++i) texts << qMakePair(name, list->itemText(i));
         else if (auto* grid = qobject_cast<StringGrid*>(w))
@@ -166,12 +169,29 @@ QString captionOf(TfrmMain& main, const char* name) {
 // Controls whose caption no language file gives: pictures, the fixed view buttons, and the two
 // captions the page refresh takes from the text table.
 bool captionFromElsewhere(const QString& name) {
-    static const QStringList names{"imgProduct", "imgStatus", "imgConnStatus", "imgST", "imgCO",
-                                   "imgSPD",     "imgFN",     "spdZ500",       "spdZ501", "chkDup",
+    static const QStringList names{"imgProduct", "imgStatus", "imgConnStatus", "imgST",       "imgCO",
+                                   "imgSPD",     "imgFN",     "spdZ500",       "spdZ501",     "chkDup",
                                    "btnInherit", "shpSend",   "shpRec",        "GB_605505509"};
     return names.contains(name) || (name.startsWith(QLatin1String("img")) && name.size() == 5) ||
            name.startsWith(QLatin1String("spb")) || name.startsWith(QLatin1String("StatusPanel")) ||
            name.isEmpty();
+}
+
+// Draws every page of the shown window into a picture file: in a temporary folder, or in the folder
+// named by PABX_SCREENSHOT_DIR for a look at them.
+void grabPages(TfrmMain& main, const QString& prefix) {
+    main.resize(1180, 800);
+    main.show();
+    QTemporaryDir dir;
+    const QString target = qEnvironmentVariableIsSet("PABX_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("PABX_SCREENSHOT_DIR")
+                               : dir.path();
+    for (int page = 0; page < 9; ++page) {
+        main.PageControl1->setCurrentIndex(page);
+        const QString file = QStringLiteral("%1/%2%3.png").arg(target, prefix).arg(page + 1);
+        QVERIFY(main.grab().save(file));
+        QVERIFY(QFileInfo(file).size() > 0);
+    }
 }
 
 }  // namespace
@@ -254,7 +274,8 @@ private slots:
         QCOMPARE(callTimes.size(), 100);
         QCOMPARE(callTimes.front(), QStringLiteral("No limit"));
         QCOMPARE(callTimes.back(), QStringLiteral("99Min"));
-        QCOMPARE(items(*main, "CB_507_2"), QStringList({"Any", "FAC. 1", "FAC. 2", "FAC. 3", "FAC. 4", "FAC. 5"}));
+        QCOMPARE(items(*main, "CB_507_2"),
+                 QStringList({"Any", "FAC. 1", "FAC. 2", "FAC. 3", "FAC. 4", "FAC. 5"}));
         QCOMPARE(main->texts().FACAnyCaption, QStringLiteral("Any"));
         const QStringList hotStations = items(*main, "CB_508_1");
         QCOMPARE(hotStations.size(), 33);
@@ -296,6 +317,8 @@ private slots:
         QCOMPARE(items(*main, "CB_SPD").size(), 13);
         QCOMPARE(items(*main, "CB_SPD")[1], QStringLiteral("CO.1"));
         QCOMPARE(items(*main, "CB_Z100").size(), 256);
+
+        grabPages(*main, QStringLiteral("fixture"));
     }
 
     // The model code and the CO line count are taken as they stand at the call.
@@ -350,7 +373,8 @@ private slots:
                              qPrintable(w->objectName()));
             }
         }
-        for (int i = 1; i <= 100; ++i) QCOMPARE(main->texts().Zone100Names[size_t(i)], QStringLiteral("Error"));
+        for (int i = 1; i <= 100; ++i)
+            QCOMPARE(main->texts().Zone100Names[size_t(i)], QStringLiteral("Error"));
         QCOMPARE(main->texts().Zone100Names[0], QString());
         QCOMPARE(main->state().SpdRowCaption, QStringLiteral("Error"));
         QCOMPARE(grid(*main, "SG_100")->Cells(0, 51), QStringLiteral("Error"));
@@ -363,8 +387,9 @@ private slots:
             QCOMPARE(grid(*main, name)->RowCount(), 1);
             QCOMPARE(grid(*main, name)->ColCount(), 1);
         }
-        for (const char* name : {"CB_302", "CB_303Item", "CB_402", "CB_405", "CB_KeyFunc", "CB_500_Group", "CB_CIDMSG",
-                                 "CB_604_1", "CB_605", "CB_614", "CB_612", "CB_307_1", "CB_307_8"})
+        for (const char* name :
+             {"CB_302", "CB_303Item", "CB_402", "CB_405", "CB_KeyFunc", "CB_500_Group", "CB_CIDMSG",
+              "CB_604_1", "CB_605", "CB_614", "CB_612", "CB_307_1", "CB_307_8"})
             QVERIFY2(items(*main, name).isEmpty(), name);
         QCOMPARE(items(*main, "CB_Z100").size(), 256);
         QCOMPARE(items(*main, "CB_305_1").size(), 24);
@@ -393,25 +418,15 @@ private slots:
         QVERIFY(main->windowTitle() != QLatin1String("Error"));
         for (const auto& [name, text] : shownTexts(*main))
             QVERIFY2(!text.contains(QLatin1String("Error")), qPrintable(name + QStringLiteral(": ") + text));
-        for (int i = 1; i <= 100; ++i) QVERIFY(main->texts().Zone100Names[size_t(i)] != QLatin1String("Error"));
-        for (const char* name : {"GB_100", "GB_301", "GB_403", "GB_502", "GB_604", "GB_ISDN", "GB_SPD", "lbl502_3",
-                                 "lbl502_7", "chk505_1", "opt508_1", "btnExtDetail", "btnCODetail"})
+        for (int i = 1; i <= 100; ++i)
+            QVERIFY(main->texts().Zone100Names[size_t(i)] != QLatin1String("Error"));
+        for (const char* name :
+             {"GB_100", "GB_301", "GB_403", "GB_502", "GB_604", "GB_ISDN", "GB_SPD", "lbl502_3", "lbl502_7",
+              "chk505_1", "opt508_1", "btnExtDetail", "btnCODetail"})
             QVERIFY2(!captionOf(*main, name).isEmpty(), name);
         QVERIFY(!items(*main, "CB_KeyFunc").isEmpty());
         QVERIFY(!items(*main, "CB_502_STType").isEmpty());
-
-        main->resize(1100, 760);
-        main->show();
-        QTemporaryDir dir;
-        const QString target = qEnvironmentVariableIsSet("PABX_SCREENSHOT_DIR")
-                                   ? qEnvironmentVariable("PABX_SCREENSHOT_DIR")
-                                   : dir.path();
-        for (int page = 0; page < 9; ++page) {
-            main->PageControl1->setCurrentIndex(page);
-            const QString file = QStringLiteral("%1/english%2.png").arg(target).arg(page + 1);
-            QVERIFY(main->grab().save(file));
-            QVERIFY(QFileInfo(file).size() > 0);
-        }
+        grabPages(*main, QStringLiteral("english"));
     }
 };
 

@@ -43,7 +43,8 @@ private slots:
     void numberedListReadsThreeDigitKeys() {
         QByteArray content = "[L]\nCount=12\nBad=x\nHuge=2000000000\n";
         for (int n = 1; n <= 101; ++n)
-            if (n != 5) content += QStringLiteral("Item%1=v%2\n").arg(n, 3, 10, QLatin1Char('0')).arg(n).toUtf8();
+            if (n != 5)
+                content += QStringLiteral("Item%1=v%2\n").arg(n, 3, 10, QLatin1Char('0')).arg(n).toUtf8();
         content += "Item10=wrong\nItem1000=thousand\n";
         const IniFile ini = iniOf(content);
         const QStringList twelve = NumberedList(ini, QStringLiteral("L"), CountKey(ini, "L", "Count"));

@@ -1,11 +1,11 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -59,17 +59,28 @@ const char* const kPageControls[9] = {
 
 bool hasKind(QObject* o, QChar kind) {
     switch (kind.toLatin1()) {
-    case 'F': return qobject_cast<QFrame*>(o) != nullptr;
-    case 'L': return qobject_cast<QLabel*>(o) != nullptr;
-    case 'G': return qobject_cast<QGroupBox*>(o) != nullptr;
-    case 'S': return qobject_cast<StringGrid*>(o) != nullptr;
-    case 'C': return qobject_cast<QComboBox*>(o) != nullptr;
-    case 'K': return qobject_cast<QCheckBox*>(o) != nullptr;
-    case 'E': return qobject_cast<QLineEdit*>(o) != nullptr;
-    case 'B': return qobject_cast<QPushButton*>(o) != nullptr;
-    case 'R': return qobject_cast<QRadioButton*>(o) != nullptr;
-    case 'T': return qobject_cast<QToolButton*>(o) != nullptr;
-    default: return false;
+        case 'F':
+            return qobject_cast<QFrame*>(o) != nullptr;
+        case 'L':
+            return qobject_cast<QLabel*>(o) != nullptr;
+        case 'G':
+            return qobject_cast<QGroupBox*>(o) != nullptr;
+        case 'S':
+            return qobject_cast<StringGrid*>(o) != nullptr;
+        case 'C':
+            return qobject_cast<QComboBox*>(o) != nullptr;
+        case 'K':
+            return qobject_cast<QCheckBox*>(o) != nullptr;
+        case 'E':
+            return qobject_cast<QLineEdit*>(o) != nullptr;
+        case 'B':
+            return qobject_cast<QPushButton*>(o) != nullptr;
+        case 'R':
+            return qobject_cast<QRadioButton*>(o) != nullptr;
+        case 'T':
+            return qobject_cast<QToolButton*>(o) != nullptr;
+        default:
+            return false;
     }
 }
 
@@ -92,8 +103,9 @@ QStringList pageControls(int page) {
     }
     if (page == 4) {
         for (int r = 1; r <= 8; ++r)
-            for (int c = 1; c <= 8; ++c) names << QStringLiteral("L:img%1%2").arg(r).arg(c)
-                                               << QStringLiteral("C:cb%1%2").arg(r).arg(c);
+            for (int c = 1; c <= 8; ++c)
+                names << QStringLiteral("L:img%1%2").arg(r).arg(c)
+                      << QStringLiteral("C:cb%1%2").arg(r).arg(c);
     }
     return names;
 }
@@ -113,8 +125,8 @@ private slots:
     // it on, and each name is used once in the whole window.
     void everyNamedControlIsOnItsPage() {
         TfrmMain main;
-        const QStringList captions{"System",   "Zone300",   "Zone400-1", "Zone400-2", "KeyPad",
-                                   "Zone500",  "Zone600-1", "Zone600-2", "SPD"};
+        const QStringList captions{"System",  "Zone300",   "Zone400-1", "Zone400-2", "KeyPad",
+                                   "Zone500", "Zone600-1", "Zone600-2", "SPD"};
         QCOMPARE(main.PageControl1->count(), 9);
         for (int page = 0; page < 9; ++page) {
             QWidget* sheet = main.TabSheets[size_t(page)];
@@ -123,7 +135,8 @@ private slots:
             for (const QString& entry : pageControls(page)) {
                 const QString name = entry.mid(2);
                 const QList<QObject*> found = main.findChildren<QObject*>(name);
-                QVERIFY2(found.size() == 1, qPrintable(name + QStringLiteral(" found %1 times").arg(found.size())));
+                QVERIFY2(found.size() == 1,
+                         qPrintable(name + QStringLiteral(" found %1 times").arg(found.size())));
                 QVERIFY2(hasKind(found.front(), entry.front()), qPrintable(name + " is of another kind"));
                 QVERIFY2(sheet->isAncestorOf(qobject_cast<QWidget*>(found.front())),
                          qPrintable(name + " is not on " + sheet->objectName()));
@@ -133,10 +146,10 @@ private slots:
 
     void toolBarHoldsTheNineteenButtonsInOrder() {
         TfrmMain main;
-        const QStringList expected{"spbExit",   "spbNew",  "spbOpen",   "spbSave",   "spbLoader",
+        const QStringList expected{"spbExit",   "spbNew",     "spbOpen",     "spbSave", "spbLoader",
                                    "spbTimer",  "spbSetting", "spbDownload", "spbLock", "spbView",
-                                   "spbParams", "spbPrint", "spbFirst", "spbPre",    "spbNext",
-                                   "spbLast",   "spbManual", "spbMail", "spbAbout"};
+                                   "spbParams", "spbPrint",   "spbFirst",    "spbPre",  "spbNext",
+                                   "spbLast",   "spbManual",  "spbMail",     "spbAbout"};
         QStringList order;
         for (QAction* action : main.ToolBar1->actions())
             if (auto* button = qobject_cast<QToolButton*>(main.ToolBar1->widgetForAction(action));

@@ -31,14 +31,14 @@ public:
         const int col = index.column() + m_grid->headerCols();
         const int row = index.row() + m_grid->headerRows();
         switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole:
-            return m_grid->Cells(col, row);
-        case Qt::BackgroundRole:
-            if (isFixed(col, row)) return m_grid->palette().button();
-            return {};
-        default:
-            return {};
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return m_grid->Cells(col, row);
+            case Qt::BackgroundRole:
+                if (isFixed(col, row)) return m_grid->palette().button();
+                return {};
+            default:
+                return {};
         }
     }
 
@@ -133,7 +133,8 @@ class StringGridDelegate final : public QStyledItemDelegate {
 public:
     explicit StringGridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
         const int col = index.column() + m_grid->headerCols();
@@ -186,7 +187,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
     }
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (current.isValid()) emit cellSelected(current.column() + headerCols(), current.row() + headerRows());
+        if (current.isValid())
+            emit cellSelected(current.column() + headerCols(), current.row() + headerRows());
     });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) emit cellClicked(index.column() + headerCols(), index.row() + headerRows());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QHash>
-#include <algorithm>
 #include <QTableView>
+#include <algorithm>
 
 namespace pabx {
 

@@ -15,7 +15,8 @@ FormControls::FormControls(QWidget& form) : m_form(form) {
     const QList<QWidget*> all = form.findChildren<QWidget*>();
     m_byName.reserve(all.size());
     for (QWidget* w : all)
-        if (!w->objectName().isEmpty() && !m_byName.contains(w->objectName())) m_byName.insert(w->objectName(), w);
+        if (!w->objectName().isEmpty() && !m_byName.contains(w->objectName()))
+            m_byName.insert(w->objectName(), w);
 }
 
 QWidget* FormControls::widget(const QString& name) const {
@@ -38,10 +39,14 @@ QComboBox* FormControls::combo(const QString& name) const {
 
 void FormControls::setCaption(const QString& name, const QString& text) const {
     QWidget* w = widget(name);
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
-    else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(text);
-    else throw Error(QStringLiteral("The control %1 has no caption.").arg(name));
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+    else if (auto* box = qobject_cast<QGroupBox*>(w))
+        box->setTitle(text);
+    else
+        throw Error(QStringLiteral("The control %1 has no caption.").arg(name));
 }
 
 QString FormControls::caption(const QString& name) const {

@@ -22,7 +22,7 @@ QString S(const char* text) {
 }
 
 // The grids whose font follows the language file.
-const char* const kFontGrids[] = {"SG_100", "SG_200",    "SG_301", "SG_305", "SG_306",    "SG_308", "SG_405",
+const char* const kFontGrids[] = {"SG_100",    "SG_200", "SG_301", "SG_305", "SG_306", "SG_308", "SG_405",
                                   "SG_406411", "SG_400", "SG_401", "SG_402", "SG_403", "SG_SPD", "SG_509",
                                   "SG_600601", "SG_602", "SG_603", "SG_607", "SG_608"};
 
@@ -30,7 +30,12 @@ class Loader {
 public:
     Loader(QWidget& form, MainState& state, TextTable& texts, const Model& model, const QString& languagePath,
            const QString& enUIPath)
-        : m_controls(form), m_state(state), m_texts(texts), m_model(model), m_ini(languagePath), m_enUI(enUIPath) {}
+        : m_controls(form),
+          m_state(state),
+          m_texts(texts),
+          m_model(model),
+          m_ini(languagePath),
+          m_enUI(enUIPath) {}
 
     void run() {
         zone100Names();
@@ -135,9 +140,9 @@ private:
         cell("SG_305", 0, 0, text("Zone305", "ListFixCaption"));
         listedRows("Zone305", "SG_305", "Zone305_AlarmItem");
 
-        const char* const timeLists[] = {"CB_305_1",    "CB_305_2",   "CB_305_3",    "CB_306SHour",
-                                         "CB_306SMin",  "CB_306EHour", "CB_306EMin", "CB_308SHour",
-                                         "CB_308SMin",  "CB_308EHour", "CB_308EMin"};
+        const char* const timeLists[] = {"CB_305_1",   "CB_305_2",    "CB_305_3",   "CB_306SHour",
+                                         "CB_306SMin", "CB_306EHour", "CB_306EMin", "CB_308SHour",
+                                         "CB_308SMin", "CB_308EHour", "CB_308EMin"};
         for (const char* name : timeLists) clear(name);
         const QStringList hours = HourList();
         const QStringList minutes = MinuteList(0, 59);
@@ -268,7 +273,8 @@ private:
             const QString zone = S(section).mid(4);
             caption(QStringLiteral("GB_") + zone, text(section, "Caption"));
             for (int k = 1; k <= 8; ++k)
-                caption(QStringLiteral("chk%1_%2").arg(zone).arg(k), text(section, QStringLiteral("Caption%1").arg(k)));
+                caption(QStringLiteral("chk%1_%2").arg(zone).arg(k),
+                        text(section, QStringLiteral("Caption%1").arg(k)));
         }
 
         clear("CB_507_1");
@@ -331,7 +337,8 @@ private:
         coGridShape("Zone602", "SG_602");
         caption("GB_602", "Zone602", "Caption");
         cell("SG_602", 0, 0, text("Zone602", "ListFixCaption"));
-        for (int r = 1; r <= 4; ++r) cell("SG_602", 0, r, text("Zone602", QStringLiteral("RowCaption%1").arg(r)));
+        for (int r = 1; r <= 4; ++r)
+            cell("SG_602", 0, r, text("Zone602", QStringLiteral("RowCaption%1").arg(r)));
         colTitles("SG_602", text("Zone602", "ColCaption"));
 
         clear("CB_603");

@@ -38,7 +38,7 @@ public:
     QComboBox* CB_603 = nullptr;
 
     QGroupBox* GB_604 = nullptr;
-    std::array<QLabel*, 8> lbl604{};    // lbl604_1 .. lbl604_8
+    std::array<QLabel*, 8> lbl604{};     // lbl604_1 .. lbl604_8
     std::array<QComboBox*, 8> CB_604{};  // CB_604_1 .. CB_604_8
 
     // The single settings of the chosen CO line.

@@ -30,7 +30,8 @@ CoLinePage2::CoLinePage2(QWidget* parent) : TabPage(parent) {
         auto* digits = new QHBoxLayout(digitSlots);
         digits->setContentsMargins(0, 0, 0, 0);
         for (int i = 0; i < 3; ++i) {
-            CB_610[size_t(i)] = dropDownList(QStringLiteral("CB_610_%1").arg(i + 1), digitSlots, digitItems());
+            CB_610[size_t(i)] =
+                dropDownList(QStringLiteral("CB_610_%1").arg(i + 1), digitSlots, digitItems());
             CB_610[size_t(i)]->setMinimumContentsLength(1);
             digits->addWidget(CB_610[size_t(i)]);
         }

@@ -7,7 +7,8 @@
 
 namespace pabx {
 
-StringGrid* makeGridGroup(QGroupBox* box, const QString& gridName, QComboBox* choice, int cols, bool editable) {
+StringGrid* makeGridGroup(QGroupBox* box, const QString& gridName, QComboBox* choice, int cols,
+                          bool editable) {
     auto* layout = new QVBoxLayout(box);
     if (choice) {
         auto* row = new QHBoxLayout;

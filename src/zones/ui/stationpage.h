@@ -48,7 +48,7 @@ public:
     QComboBox* CB_CallRes = nullptr;
 
     QGroupBox* GB_503 = nullptr;
-    std::array<QLabel*, 8> lbl503{};    // lbl503_1 .. lbl503_8
+    std::array<QLabel*, 8> lbl503{};     // lbl503_1 .. lbl503_8
     std::array<QComboBox*, 8> CB_503{};  // CB_503_1 .. CB_503_8
 
     QGroupBox* GB_504 = nullptr;

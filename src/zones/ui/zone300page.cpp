@@ -71,14 +71,16 @@ Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
     CB_306SMin = dropDownList(QStringLiteral("CB_306SMin"), GB_306);
     CB_306EHour = dropDownList(QStringLiteral("CB_306EHour"), GB_306);
     CB_306EMin = dropDownList(QStringLiteral("CB_306EMin"), GB_306);
-    SG_306 = timeGrid(QStringLiteral("SG_306"), GB_306, 5, {CB_306SHour, CB_306SMin, CB_306EHour, CB_306EMin});
+    SG_306 =
+        timeGrid(QStringLiteral("SG_306"), GB_306, 5, {CB_306SHour, CB_306SMin, CB_306EHour, CB_306EMin});
 
     GB_308 = named<QGroupBox>(QStringLiteral("GB_308"), page);
     CB_308SHour = dropDownList(QStringLiteral("CB_308SHour"), GB_308);
     CB_308SMin = dropDownList(QStringLiteral("CB_308SMin"), GB_308);
     CB_308EHour = dropDownList(QStringLiteral("CB_308EHour"), GB_308);
     CB_308EMin = dropDownList(QStringLiteral("CB_308EMin"), GB_308);
-    SG_308 = timeGrid(QStringLiteral("SG_308"), GB_308, 5, {CB_308SHour, CB_308SMin, CB_308EHour, CB_308EMin});
+    SG_308 =
+        timeGrid(QStringLiteral("SG_308"), GB_308, 5, {CB_308SHour, CB_308SMin, CB_308EHour, CB_308EMin});
 
     GB_307 = named<QGroupBox>(QStringLiteral("GB_307"), page);
     {
@@ -98,7 +100,8 @@ Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
         int row = 0;
         layout->addWidget(lbl307_1, row, 0);
         layout->addWidget(CB_307_1, row++, 1);
-        for (QCheckBox* box : {chk307_2, chk307_3, chk307_4, chk307_5}) layout->addWidget(box, row++, 0, 1, 2);
+        for (QCheckBox* box : {chk307_2, chk307_3, chk307_4, chk307_5})
+            layout->addWidget(box, row++, 0, 1, 2);
         layout->addWidget(lbl307_6, row, 0);
         layout->addWidget(CB_307_6, row++, 1);
         layout->addWidget(lbl307_7, row, 0);
