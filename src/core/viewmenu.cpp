@@ -91,12 +91,14 @@ void StartZoneFlash(MainState& state, int zone) {
 
 bool AdvanceZoneFlash(MainState& state) {
     ++state.FlashCount;
-    if (state.FlashCount <= kFlashTicks) {
-        state.FlashColor = state.FlashColor == FlashRed ? FlashBlack : FlashRed;
-        return true;
-    }
+    if (state.FlashCount <= kFlashTicks) return true;
     state.FlashCount = 0;
     return false;
+}
+
+FlashColour ToggleFlashColour(MainState& state) {
+    state.FlashColor = state.FlashColor == FlashRed ? FlashBlack : FlashRed;
+    return FlashColour(state.FlashColor);
 }
 
 }  // namespace pabx

@@ -39,8 +39,11 @@ constexpr int kFlashIntervalMs = 500;
 // A jump to a zone: the count starts again; the colour carries over from the last flash.
 void StartZoneFlash(MainState& state, int zone);
 
-// One tick of the flash timer. True: paint the next colour (FlashColor has been toggled). False: the
-// flash is over (the eleventh tick); the count is reset and the timer must stop.
+// One tick of the flash timer. True: paint the caption once more. False: the flash is over (the
+// eleventh tick); the count is reset and the timer must stop.
 bool AdvanceZoneFlash(MainState& state);
+
+// Each painting turns the caption to the other colour; the new colour.
+FlashColour ToggleFlashColour(MainState& state);
 
 }  // namespace pabx

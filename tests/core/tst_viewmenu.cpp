@@ -50,29 +50,18 @@ private slots:
         QCOMPARE(found ? QString::fromLatin1(found) : QString(), target);
     }
 
-    void flashAlternatesTenTimesThenStops() {
+    void flashPaintsTenTicksThenStops() {
         MainState state;
+        state.FlashCount = 7;
         StartZoneFlash(state, 2);
         QCOMPARE(state.FlashZone, 2);
+        QCOMPARE(state.FlashCount, 0);
         for (int tick = 1; tick <= kFlashTicks; ++tick) {
             QVERIFY(AdvanceZoneFlash(state));
             QCOMPARE(state.FlashCount, tick);
-            QCOMPARE(state.FlashColor, tick % 2 == 1 ? int(FlashRed) : int(FlashBlack));
         }
         QVERIFY(!AdvanceZoneFlash(state));
         QCOMPARE(state.FlashCount, 0);
-        QCOMPARE(state.FlashColor, int(FlashBlack));
-    }
-
-    void aNewJumpRestartsTheCountButKeepsTheColour() {
-        MainState state;
-        StartZoneFlash(state, 5);
-        for (int i = 0; i < 3; ++i) AdvanceZoneFlash(state);
-        QCOMPARE(state.FlashColor, int(FlashRed));
-        StartZoneFlash(state, 9);
-        QCOMPARE(state.FlashCount, 0);
-        QVERIFY(AdvanceZoneFlash(state));
-        QCOMPARE(state.FlashColor, int(FlashBlack));  // the new flash starts from red, so its first tick is black
     }
 };
 

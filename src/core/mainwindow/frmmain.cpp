@@ -99,6 +99,7 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
     bindKeyPad();
     m_state.VersionText = GetFileVersionText(QCoreApplication::applicationFilePath());
 
+    connectToolCommands();
     FormCreate();
 }
 

@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/mainstate.h"
@@ -16,6 +17,9 @@
 
 class QComboBox;
 class QFrame;
+class QDialog;
+class QMenu;
+class QTimer;
 
 namespace pabx {
 
@@ -111,6 +115,66 @@ public:
 
     void setStatus(int panel, const QString& text);
 
+    // --- Tool bar commands, record navigation, View menu and screen lock ---
+    // A tool button by its object name (spbExit .. spbAbout); nullptr while the window has none.
+    QToolButton* toolButton(const char* name) const;
+    // Writes a tool command's status text and the button's hint into the first two status panels.
+    void writeToolStatus(const char* button);
+    // Copies the tool buttons' hints from the text table (the page refresh does this).
+    void ShowToolButtonHints();
+
+    void spbUploadClick();  // the transfer button spbDownload
+    void spbMailClick();
+    void spbManualClick();
+    void spbViewClick();
+    void spbPrintClick();
+    void spbSettingClick();
+    void spbLoaderClick();
+    void spbTimerClick();
+    void spbAboutClick();
+    void btnExtDetailClick();
+    void btnCODetailClick();
+    void spbLockClick();
+    void spbParamsClick();
+    // The main window's hidden key chord; true when the key was taken as the chord.
+    bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+
+    // The dialogs of later parts of the program, registered by them as they come; a command whose
+    // dialog is not registered yet shows nothing.
+    struct DialogFactories {
+        std::function<std::unique_ptr<QDialog>(TfrmMain&)> linkSettings;  // TfrmSetting
+        std::function<std::unique_ptr<QDialog>(TfrmMain&)> loader;        // TfrmLoader
+        std::function<std::unique_ptr<QDialog>(TfrmMain&)> clock;         // TfrmTmrSync
+        std::function<std::unique_ptr<QDialog>(TfrmMain&)> zone309ExtNo;  // TfrmZone309ExtNo
+        std::function<QWidget*(TfrmMain&)> extensionList;                 // frmExtDetail, kept
+        std::function<QWidget*(TfrmMain&)> coLineList;                    // frmCODetail, kept
+        // The rest of the transfer command: programming-password gate, system download, transfer dialog.
+        std::function<void(TfrmMain&)> transfer;
+    };
+    DialogFactories dialogFactories;
+
+    void EnableRecordNavigation(bool enable);
+    void TabSheet1Show();
+    void TabSheet2Show();
+    void TabSheet3Show();
+    void TabSheet4Show();
+    void TabSheet5Show();
+    void TabSheet6Show();
+    void TabSheet7Show();
+    void TabSheet8Show();
+    void TabSheet9Show();
+    void spbFirstClick();
+    void spbPreClick();
+    void spbNextClick();
+    void spbLastClick();
+
+    QMenu* mnuView = nullptr;
+    QTimer* tmrFlash = nullptr;  // the caption flash; its interval can be shortened by tests
+    // A View-menu jump to the item of that object name (Z1001 .. SpeedDialCode1).
+    void jumpToZone(const QString& item);
+    void FlashZoneCaption(int zone);
+    void tmrFlashTimer();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -136,6 +200,15 @@ private:
     bool m_inCloseQuery = false;
     bool m_closePending = false;  // confirmed while a wait was running; closes once it has unwound
     bool m_closing = false;
+
+    // Tool bar, navigation, View menu and lock.
+    void connectToolCommands();
+    void createViewMenu();
+    void pageShown(int index);
+    void stepRecord(const char* button, int step);
+    void setLocked(bool locked);
+    bool reLogin(int captionKey);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace pabx

@@ -37,13 +37,14 @@ QString itemKey(int n) {
     return QStringLiteral("Item") + ThreeDigitText(n);
 }
 
-// Login name and password: up to eight letters or digits, shown as "*".
+// Login name and password: up to eight letters, digits or blanks (as the login dialog takes them),
+// shown as "*".
 QLineEdit* loginEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setMaxLength(8);
     edit->setEchoMode(QLineEdit::Password);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,8}")), edit));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\p{L}\\p{N} ]{0,8}")), edit));
     return edit;
 }
 

@@ -1,0 +1,157 @@
+// The tool bar's commands: status texts and hints, the shell commands (mail, manual), the about box,
+// the dialogs of the link, loader and clock, the detail lists and the main window's key chord.
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStatusBar>
+
+#include "core/keychords.h"
+#include "core/programfolder.h"
+#include "core/ui/aboutbox.h"
+#include "core/ui/dialogservice.h"
+#include "core/ui/shellopener.h"
+#include "frmmain.h"
+#include "toolbuttons.h"
+
+namespace pabx {
+
+namespace {
+// Shows a dialog of a later part of the program, when that part has registered it.
+void runDialog(const std::function<std::unique_ptr<QDialog>(TfrmMain&)>& factory, TfrmMain& main) {
+    if (!factory) return;
+    std::unique_ptr<QDialog> dialog = factory(main);
+    if (dialog) DialogService::current().exec(*dialog);
+}
+
+void showKeptWindow(const std::function<QWidget*(TfrmMain&)>& factory, TfrmMain& main) {
+    if (!factory) return;
+    if (QWidget* window = factory(main)) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+}  // namespace
+
+QToolButton* TfrmMain::toolButton(const char* name) const {
+    return ToolBar1 ? ToolBar1->findChild<QToolButton*>(QLatin1String(name)) : nullptr;
+}
+
+void TfrmMain::writeToolStatus(const char* button) {
+    const ToolButtonSpec* spec = ToolButtonSpecOf(QLatin1String(button));
+    if (!spec) return;
+    const QToolButton* b = toolButton(button);
+    setStatus(0, TextOf(m_texts, spec->status));
+    setStatus(1, b ? b->toolTip() : QString());
+}
+
+void TfrmMain::ShowToolButtonHints() {
+    for (const ToolButtonSpec& spec : ToolButtonSpecs()) {
+        if (QToolButton* b = toolButton(spec.name)) b->setToolTip(TextOf(m_texts, spec.hint));
+    }
+}
+
+void TfrmMain::connectToolCommands() {
+    const std::pair<const char*, void (TfrmMain::*)()> commands[] = {
+        {"spbLoader", &TfrmMain::spbLoaderClick}, {"spbTimer", &TfrmMain::spbTimerClick},
+        {"spbSetting", &TfrmMain::spbSettingClick}, {"spbDownload", &TfrmMain::spbUploadClick},
+        {"spbLock", &TfrmMain::spbLockClick},
+        {"spbView", &TfrmMain::spbViewClick},     {"spbParams", &TfrmMain::spbParamsClick},
+        {"spbPrint", &TfrmMain::spbPrintClick},   {"spbFirst", &TfrmMain::spbFirstClick},
+        {"spbPre", &TfrmMain::spbPreClick},       {"spbNext", &TfrmMain::spbNextClick},
+        {"spbLast", &TfrmMain::spbLastClick},     {"spbManual", &TfrmMain::spbManualClick},
+        {"spbMail", &TfrmMain::spbMailClick},     {"spbAbout", &TfrmMain::spbAboutClick},
+    };
+    for (const auto& [name, handler] : commands) {
+        if (QToolButton* b = toolButton(name)) connect(b, &QToolButton::clicked, this, handler);
+    }
+    createViewMenu();
+    if (QToolButton* view = toolButton("spbView")) {
+        view->setMenu(mnuView);
+        view->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    if (PageControl1) connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmMain::pageShown);
+    // The window sees every key before its controls, as its hidden chord must work wherever the focus
+    // is; the filter also sees the pages appear (eventFilter).
+    qApp->installEventFilter(this);
+}
+
+void TfrmMain::spbUploadClick() {
+    writeToolStatus("spbDownload");
+    if (dialogFactories.transfer) dialogFactories.transfer(*this);
+}
+
+void TfrmMain::spbMailClick() {
+    writeToolStatus("spbMail");
+    OpenShellTarget(this, ShellTarget::Mail, QStringLiteral("mailto:") + m_state.MailAddress);
+}
+
+void TfrmMain::spbManualClick() {
+    OpenShellTarget(this, ShellTarget::Manual, m_state.ManualFile,
+                    ProgramFolder::current().path(QStringLiteral("help")));
+    writeToolStatus("spbManual");
+}
+
+void TfrmMain::spbViewClick() {
+    writeToolStatus("spbView");
+}
+
+void TfrmMain::spbPrintClick() {
+    writeToolStatus("spbPrint");
+}
+
+void TfrmMain::spbSettingClick() {
+    writeToolStatus("spbSetting");
+    runDialog(dialogFactories.linkSettings, *this);
+}
+
+void TfrmMain::spbLoaderClick() {
+    writeToolStatus("spbLoader");
+    // While the loader is open the receive handler hands the boot loader's replies to it.
+    m_state.LoaderMode = 1;
+    runDialog(dialogFactories.loader, *this);
+    m_state.LoaderMode = 0;
+}
+
+void TfrmMain::spbTimerClick() {
+    // Setting the exchange's clock is a change to the exchange: not from a locked screen.
+    if (m_state.ScreenLocked) return;
+    writeToolStatus("spbTimer");
+    runDialog(dialogFactories.clock, *this);
+}
+
+void TfrmMain::spbAboutClick() {
+    writeToolStatus("spbAbout");
+    TAboutBox box(m_texts, m_state.VersionText, m_state.URLAddress, this);
+    DialogService::current().exec(box);
+}
+
+void TfrmMain::btnExtDetailClick() {
+    showKeptWindow(dialogFactories.extensionList, *this);
+}
+
+void TfrmMain::btnCODetailClick() {
+    showKeptWindow(dialogFactories.coLineList, *this);
+}
+
+bool TfrmMain::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    if (KeyChordOf(key, modifiers) != KeyChord::Zone309) return false;
+    // The Zone309 extension numbers change the data: not from a locked screen.
+    if (!m_state.ScreenLocked) runDialog(dialogFactories.zone309ExtNo, *this);
+    return true;
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The pages appearing (the window first shown, the screen unlocked) run the shown page's handler,
+    // as a change of page does.
+    if (event->type() == QEvent::Show && watched == PageControl1) pageShown(PageControl1->currentIndex());
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && FormKeyUp(key->key(), key->modifiers())) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace pabx
