@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace pabx {
+
+class ModelDefinition;
 
 // One block of the exchange's memory as it travels over the line: a block number on the line is an
 // index into the block table.
@@ -20,6 +24,13 @@ struct SpeedDialSize {
     int B = 0;
 };
 
+// One zone of the definition's [ZoneBlocks] section: its first block and how many blocks it spans.
+struct ZoneBlockEntry {
+    int Index = 0;
+    int FirstBlock = 0;
+    int BlockCount = 0;
+};
+
 // Everything the program knows about one exchange model, as its definition file gives it. A model is
 // loaded whole and replaced whole: nothing half-loaded is ever in force.
 struct Model {
@@ -32,7 +43,10 @@ struct Model {
     std::array<SpeedDialSize, 10> SPDTable227Enable{};
     std::array<SpeedDialSize, 10> SPDBlockTable227Disable{};
     std::array<SpeedDialSize, 10> SPDBlockTable227Enable{};
-    std::array<uint8_t, 10> PhoneTypeCode{};
+    std::array<ZoneBlockEntry, 47> ZoneBlockTable{};
+    // Telephone types: the items of CB_PHONETYPE and the key layout code (a row of KeyPosIndex) of each.
+    QStringList PhoneTypeNames;
+    std::array<int, 10> PhoneTypeCode{};
 
     // Limits.
     int TotalBlock = 0;
@@ -77,6 +91,19 @@ struct Model {
     int zoneAddress(int firstBlock) const {
         return firstBlock >= 0 && firstBlock < int(BlockTable.size()) ? BlockTable[size_t(firstBlock)].Address : 0;
     }
+
+    // The definition file this model was loaded from, kept whole so that the pages, the transfer
+    // dialog and the reports read its other sections from the model in force. Before the first load
+    // it is an empty definition: every key reads its default.
+    std::shared_ptr<const ModelDefinition> definitionFile;
+    const ModelDefinition& definition() const;
+
+    // The 47 keys of [ZoneBlocks] in file order, each with the member that takes the zone's first block.
+    struct ZoneBlockKey {
+        const char* key;
+        int Model::*member;
+    };
+    static const std::array<ZoneBlockKey, 47>& zoneBlockKeys();
 };
 
 }  // namespace pabx

@@ -16,6 +16,7 @@
 #include "core/helpers.h"
 #include "core/inifile.h"
 #include "core/programfolder.h"
+#include "core/modelidentification.h"
 #include "core/ui/dialogservice.h"
 #include "keypad/ui/keypadpage.h"
 #include "uitext/ui/mainformlanguage.h"
@@ -27,6 +28,8 @@
 #include "zones/ui/zone300page.h"
 #include "zones/ui/zone400page1.h"
 #include "zones/ui/zone400page2.h"
+#include "core/ui/modelview.h"
+#include "core/zonevisibility.h"
 #include "link/comportmap.h"
 #include "link/qtserialport.h"
 
@@ -294,7 +297,36 @@ void TfrmMain::LoadMainFormLanguage(const QString& path) {
     pabx::LoadMainFormLanguage(*this, m_state, m_texts, m_model, path);
 }
 
-void TfrmMain::RefreshAllZoneViews() {}
+void TfrmMain::RefreshAllZoneViews() {
+    ApplyModelZoneVisibility();
+}
+
+bool TfrmMain::IdentifyModel() {
+    IdentifyContext context;
+    context.languageFile = m_state.LanguageFile;
+    context.linkMode = m_state.LinkMode;
+    context.portName = QStringLiteral("COM%1").arg(m_state.ComPortNumber);
+    IdentifyResult result = IdentifyModelFromImage(m_state.dataImage, m_model, context);
+    if (!result) {
+        DialogService::current().error(this, result.error);
+        return false;
+    }
+    Identification& id = *result.identification;
+    m_state.ModelCode = id.modelCode;
+    m_state.ModelFileName = id.modelFileName;
+    m_state.ProductPicture = id.productPicture;
+    m_state.ComPortCaption = id.comPortCaption;
+    m_state.ModeCaption = id.modeCaption;
+    m_model = std::move(id.model);
+    ShowPhoneTypes(this, m_model.PhoneTypeNames);
+    // A missing or unreadable picture only leaves the picture empty.
+    ShowSystemPage(this, id.page);
+    return true;
+}
+
+void TfrmMain::ApplyModelZoneVisibility() {
+    ApplyZoneVisibility(this, ModelZoneVisibility(m_model.definition()));
+}
 
 bool TfrmMain::FormCloseQuery() {
     if (m_state.ScreenLocked != 0) return false;

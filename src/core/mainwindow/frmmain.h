@@ -66,6 +66,13 @@ public:
     // Page refresh; grows with the zone pages.
     void RefreshAllZoneViews();
 
+    // Identifies the exchange model of the data image, puts its definition in force and shows it on the
+    // System page. A model without an entry in the model list, or a definition that cannot be used, is
+    // reported and leaves the model in force, ModelCode and the System page as they were: false then.
+    bool IdentifyModel();
+    // Shows or hides the zone controls and View-menu items by the model in force.
+    void ApplyModelZoneVisibility();
+
     QTabWidget* PageControl1 = nullptr;
     std::array<QWidget*, 9> TabSheets{};  // TabSheet1 .. TabSheet9
     // The same pages by their kind.
