@@ -23,9 +23,9 @@ ZoneItemDefinition parseZoneItem(const QString& value) {
 }
 }  // namespace
 
-ModelDefinition::ModelDefinition() : m_ini(QString()) {}
+ModelDefinition::ModelDefinition() = default;
 
-ModelDefinition::ModelDefinition(const QString& path) : m_ini(path) {}
+ModelDefinition::ModelDefinition(const QString& path) : m_ini(std::in_place, path) {}
 
 QString ModelDefinition::pathOf(const QString& fileName) {
     if (!ProgramFolder::isPlainFileName(fileName)) return {};
@@ -38,23 +38,23 @@ ModelDefinition ModelDefinition::open(const QString& fileName) {
 }
 
 int ModelDefinition::integer(const QString& section, const QString& key, int defaultValue) const {
-    return m_ini.readInteger(section, key, defaultValue);
+    return m_ini ? m_ini->readInteger(section, key, defaultValue) : defaultValue;
 }
 
 bool ModelDefinition::boolean(const QString& section, const QString& key) const {
-    return m_ini.readBool(section, key, false);
+    return m_ini && m_ini->readBool(section, key, false);
 }
 
 QString ModelDefinition::text(const QString& section, const QString& key, const QString& defaultValue) const {
-    return m_ini.readString(section, key, defaultValue);
+    return m_ini ? m_ini->readString(section, key, defaultValue) : defaultValue;
 }
 
 bool ModelDefinition::hasSection(const QString& section) const {
-    return m_ini.hasSection(section);
+    return m_ini && m_ini->hasSection(section);
 }
 
 bool ModelDefinition::hasKey(const QString& section, const QString& key) const {
-    return m_ini.hasKey(section, key);
+    return m_ini && m_ini->hasKey(section, key);
 }
 
 bool ModelDefinition::zoneSetting(const QString& key) const {

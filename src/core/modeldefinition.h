@@ -57,8 +57,8 @@ public:
     // The path of fileName inside "define", or empty when it is not a plain file name.
     static QString pathOf(const QString& fileName);
 
-    const QString& path() const { return m_ini.path(); }
-    bool exists() const { return m_ini.exists(); }
+    QString path() const { return m_ini ? m_ini->path() : QString(); }
+    bool exists() const { return m_ini && m_ini->exists(); }
 
     // Plain reads, by the INI rules (section and key names without regard to case).
     int integer(const QString& section, const QString& key, int defaultValue = 0) const;
@@ -112,7 +112,7 @@ public:
     static QString phoneTypeKey(int n);  // "Item0" + n: Item01 .. Item09, Item010
 
 private:
-    IniFile m_ini;
+    std::optional<IniFile> m_ini;  // none for the empty definition
 };
 
 }  // namespace pabx
