@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
+#include <QSet>
+#include <cmath>
 #include <optional>
 
 #include "core/helpers.h"
@@ -653,6 +655,169 @@ private slots:
                 needs(611, ui(QStringLiteral("Zone618Offset")), isdnEntries + 1, QStringLiteral("the Zone618 stations"));
             }
         }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    // Every shipped data file is a plausible installation of the model its bytes name: the pages,
+    // the key pad and the reports find valid stations, CO lines and values everywhere they look.
+    void dataFilesMatchTheirDefinitions() {
+        QStringList problems;
+        const QMap<int, QString> files = shippedDefinitions();
+        const QStringList dataFiles = QDir(QDir(kRuntime).filePath(QStringLiteral("dbf")))
+                                          .entryList({QStringLiteral("*.qvr"), QStringLiteral("*.QVR")}, QDir::Files);
+        QVERIFY(dataFiles.size() >= files.size());
+        QSet<int> modelsSeen;
+        for (const QString& dataFile : dataFiles) {
+            QFile file(QDir(kRuntime).filePath(QStringLiteral("dbf/") + dataFile));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray image = file.readAll();
+            QCOMPARE(image.size(), 72000);
+            auto byte = [&](int offset) { return int(uint8_t(image[offset])); };
+            auto word = [&](int offset) { return byte(offset) | byte(offset + 1) << 8; };
+            const int modelCode = byte(0);
+            modelsSeen.insert(modelCode);
+            if (!files.contains(modelCode)) {
+                problems << dataFile + QStringLiteral(": model %1 has no entry in the start-up file").arg(modelCode);
+                continue;
+            }
+            const Definition d(QDir(kRuntime).filePath(QStringLiteral("define/") + files[modelCode]), problems);
+            auto problem = [&](const QString& text) { problems << dataFile + QStringLiteral(": ") + text; };
+            const Map map = readMap(d);
+            auto zone = [&](int number) { return map.zone.value(QStringLiteral("Zone%1").arg(number)).from; };
+            auto sp = [&](const QString& key) { return d.integer(QStringLiteral("SystemParam"), key); };
+            auto za = [&](const QString& key) { return d.integer(QStringLiteral("ZoneAddress"), key); };
+            const QString sys = QStringLiteral("System");
+            const int maxSt = d.integer(sys, QStringLiteral("Max_ST")), maxCo = d.integer(sys, QStringLiteral("Max_CO"));
+
+            const QByteArray record = image.mid(71974);
+            if (record[0] != 1 && record != QByteArray(26, '\0'))
+                problem(QStringLiteral("an unprotected file must end in 26 zero bytes"));
+            for (int i : {2, 3})
+                if (!QChar(byte(i)).isLetter())
+                    problem(QStringLiteral("byte %1 is no family letter").arg(i));
+
+            // Counts and the station list.
+            const int maxStByte = byte(sp(QStringLiteral("max_st")));
+            const int stations = d.integer(sys, QStringLiteral("Dynamic")) ? byte(sp(QStringLiteral("st_total"))) : maxStByte - 1;
+            if (maxStByte > maxSt || byte(sp(QStringLiteral("st_total"))) > maxStByte)
+                problem(QStringLiteral("max_st %1 / st_total do not fit Max_ST %2").arg(maxStByte).arg(maxSt));
+            if (byte(sp(QStringLiteral("max_tk"))) != maxCo || byte(sp(QStringLiteral("tk_total"))) > maxCo)
+                problem(QStringLiteral("max_tk and tk_total must fit Max_CO"));
+            const int digits = byte(za(QStringLiteral("Zone205")));
+            if (digits < 2 || digits > 4)
+                problem(QStringLiteral("extension digit count %1").arg(digits));
+            QSet<int> listed, numbers;
+            auto isDss = [&](int port) { return byte(za(QStringLiteral("Z502STType")) + port) >> 4 == 5; };
+            for (int row = 0; row < stations; ++row) {
+                const int port = byte(sp(QStringLiteral("st_ndx")) + row);
+                if (port < 1 || port > maxSt || listed.contains(port))
+                    problem(QStringLiteral("station list row %1 holds port %2").arg(row).arg(port));
+                listed.insert(port);
+            }
+            for (int port : listed) {
+                const int number = word(zone(502) + 2 * port);
+                if (isDss(port)) {
+                    const int master = byte(za(QStringLiteral("Z502DSS")) + port);
+                    if (number != 0 || !listed.contains(master) || isDss(master))
+                        problem(QStringLiteral("DSS console at port %1: number %2, master %3").arg(port).arg(number).arg(master));
+                } else if (number < int(std::pow(10, digits - 1)) || number >= int(std::pow(10, digits)) || numbers.contains(number)) {
+                    problem(QStringLiteral("port %1 has the number %2 (%3 digits, once each)").arg(port).arg(number).arg(digits));
+                }
+                numbers.insert(number);
+                const QByteArray name = image.mid(za(QStringLiteral("Z502STName")) + 12 * (port - 1), 12);
+                if (std::any_of(name.begin(), name.end(), [](char c) { return uint8_t(c) < 0x20 || uint8_t(c) > 0x7E; }))
+                    problem(QStringLiteral("the name of port %1 is not plain text").arg(port));
+            }
+            auto stationByte = [&](int offset, const QString& what) {
+                if (const int port = byte(offset); port != 0 && !listed.contains(port))
+                    problem(QStringLiteral("%1 names port %2, which is not listed").arg(what).arg(port));
+            };
+            auto coByte = [&](int offset, const QString& what) {
+                if (byte(offset) > maxCo)
+                    problem(QStringLiteral("%1 names CO line %2").arg(what).arg(byte(offset)));
+            };
+
+            // Zone200 values stay inside their domains.
+            const int b = zone(200);
+            for (int r = 1; r <= d.integer(QStringLiteral("Zone200"), QStringLiteral("ItemCount")); ++r) {
+                if (r == 27)
+                    continue;
+                const int v = byte(r <= 26 ? b + r - 1 : b + r + 2);
+                const QString f = QStringLiteral("Function") +
+                                  GetDelimitedField(3, d.text(QStringLiteral("Zone200"), QStringLiteral("Item2") + TwoDigitText(r - 1)), QStringLiteral(","));
+                const bool ok = d.integer(f, QStringLiteral("ItemType")) == 0
+                                    ? v >= d.integer(f, QStringLiteral("MinValue")) && v <= d.integer(f, QStringLiteral("MaxValue"))
+                                    : v < d.integer(f, QStringLiteral("ItemCount"));
+                if (!ok)
+                    problem(QStringLiteral("Zone200 row %1 holds %2, outside %3").arg(r).arg(v).arg(f));
+            }
+
+            // Speed dial: the table size and names switch select a table entry; routes are CO lines.
+            const int size = byte(za(QStringLiteral("Zone225")));
+            const int namesOn = byte(za(QStringLiteral("Zone227")));
+            if (size > 9 || namesOn > 1)
+                problem(QStringLiteral("Zone225 %1 / Zone227 %2").arg(size).arg(namesOn));
+            const int spdCount = d.field(namesOn ? QStringLiteral("SPDTable227Enable") : QStringLiteral("SPDTable227Disable"),
+                                         QString::number(std::min(size, 9)), 1);
+            for (int e = 0; e < spdCount; ++e)
+                coByte(d.integer(QStringLiteral("UIAddress"), QStringLiteral("ZoneSPDNumber")) + 16 * e,
+                       QStringLiteral("speed-dial code %1").arg(100 + e));
+
+            // Keys: kinds 0..3 with values the key pad can show.
+            const bool spdKeys = !QList<int>{0, 2, 4, 6, 8, 9}.contains(modelCode);
+            const int funcMax = d.integer(QStringLiteral("SystemParam"), QStringLiteral("FuncMax"));
+            auto keyTable = [&](int values, int kinds, int count, const QString& what) {
+                for (int i = 0; i < count; ++i) {
+                    const int kind = byte(kinds + i), value = byte(values + i);
+                    const QString key = QStringLiteral("%1 key %2").arg(what).arg(i);
+                    if (kind == 0)
+                        stationByte(values + i, key);
+                    else if (kind == 1)
+                        coByte(values + i, key);
+                    else if (kind == 2 && value >= funcMax)
+                        problem(QStringLiteral("%1: function %2").arg(key).arg(value));
+                    else if (kind == 3 && (value > spdCount || !spdKeys))
+                        problem(QStringLiteral("%1: speed-dial key %2").arg(key).arg(value));
+                    else if (kind > 3)
+                        problem(QStringLiteral("%1: kind %2").arg(key).arg(kind));
+                }
+            };
+            keyTable(zone(500), za(QStringLiteral("Z500idx")), 25 * d.integer(sys, QStringLiteral("Z500GroupCount")), QStringLiteral("Zone500"));
+            keyTable(zone(501), za(QStringLiteral("Z501idx")), 64 * d.integer(sys, QStringLiteral("Z501GroupCount")), QStringLiteral("Zone501"));
+
+            // Station and CO line matrices.
+            auto grid = [&](int number, int rows, int cols, bool stationsInside) {
+                for (int i = 0; i < rows * cols; ++i) {
+                    const QString what = QStringLiteral("Zone%1 cell %2").arg(number).arg(i);
+                    stationsInside ? stationByte(zone(number) + i, what) : coByte(zone(number) + i, what);
+                }
+            };
+            auto dim = [&](int number, const QString& key) { return d.integer(QStringLiteral("Zone%1").arg(number), key); };
+            const QString rowsKey = QStringLiteral("ItemRowCount"), colsKey = QStringLiteral("ItemColCount");
+            grid(400, dim(400, rowsKey), dim(400, colsKey), true);
+            grid(401, dim(401, rowsKey), dim(401, colsKey), true);
+            grid(600, maxCo, dim(600, colsKey), true);
+            grid(601, maxCo, dim(600, colsKey), true);
+            grid(602, dim(602, rowsKey), dim(602, colsKey), true);
+            grid(607, dim(607, rowsKey), dim(607, colsKey), true);
+            grid(603, dim(603, rowsKey), d.integer(sys, QStringLiteral("Curr_CO")), false);
+            grid(608, dim(608, rowsKey), d.integer(sys, QStringLiteral("Curr_CO")), false);
+            const int entries = dim(610, QStringLiteral("ItemCount"));
+            const int offset618 = d.integer(QStringLiteral("UIAddress"), QStringLiteral("Zone618Offset"));
+            for (int k = 1; k <= entries; ++k) {
+                stationByte(zone(611) + k, QStringLiteral("ISDN entry %1").arg(k));
+                stationByte(zone(611) + offset618 + k, QStringLiteral("Zone618 entry %1").arg(k));
+            }
+            for (int p : listed) {
+                if (const int kind = byte(za(QStringLiteral("Z508Sys")) + p) >> 1 & 1; kind == 0)
+                    stationByte(zone(508) + p, QStringLiteral("the hot line of port %1").arg(p));
+                else if (byte(zone(508) + p) > spdCount)
+                    problem(QStringLiteral("the speed-dial hot line of port %1").arg(p));
+            }
+        }
+        for (int model : files.keys())
+            if (!modelsSeen.contains(model))
+                problems << QStringLiteral("no data file of model %1 is shipped").arg(model);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 };

@@ -164,7 +164,7 @@ private:
                 continue;
             image.setByte(r <= 26 ? b + r - 1 : b + r + 2, uint8_t(Zone200Rows()[r - 1].defaultValue));
         }
-        image.setByte(b + 21, m.zonesOn.contains(QStringLiteral("SMDR")) ? 1 : 0);  // row 22, SMDR output
+        image.setByte(b + 22, m.zonesOn.contains(QStringLiteral("SMDR")) ? 1 : 0);  // row 23, SMDR output
         image.setByte(at(kZoneAddress, QStringLiteral("Zone205")), uint8_t(m.extDigits));
         const int zone225 = at(kZoneAddress, QStringLiteral("Zone225"));
         image.setByte(zone225, uint8_t(m.speedDialChoice));
