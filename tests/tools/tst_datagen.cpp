@@ -10,6 +10,7 @@
 
 #include "core/dataimage.h"
 #include "core/error.h"
+#include "core/filepassword.h"
 #include "core/inifile.h"
 #include "imagebuilder.h"
 #include "runtimegenerator.h"
@@ -87,6 +88,12 @@ private slots:
                 QCOMPARE(product, 0);
         }
         QCOMPARE(password, sample.password);
+
+        // The program's own check lets the documented password through, and nothing else.
+        PasswordRecord programRecord{};
+        std::copy(record.begin(), record.end(), programRecord.begin());
+        QCOMPARE(JudgeFilePassword(programRecord, sample.password, true), FilePasswordCheck::Passed);
+        QCOMPARE(JudgeFilePassword(programRecord, sample.password.toLower(), true), FilePasswordCheck::Wrong);
 
         // dbf/README.md tells the installer that password.
         const QString readme = QString::fromUtf8(readAll(QDir(kRuntime).filePath(QStringLiteral("dbf/README.md"))));
