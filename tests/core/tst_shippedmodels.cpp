@@ -9,12 +9,15 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <QSet>
 #include <cmath>
 #include <optional>
 
 #include "core/helpers.h"
 #include "core/inifile.h"
+#include "core/modelloader.h"
+#include "support/testprogramfolder.h"
 
 using namespace pabx;
 
@@ -155,6 +158,57 @@ QHash<QString, QHash<QString, DocumentedZone>> readMapDocument(QStringList& prob
     }
     return models;
 }
+
+// The zone block members of the model, in the order of [ZoneBlocks].
+const std::array<int Model::*, 47> kZoneBlockMembers = {
+    &Model::Zone100Block,
+    &Model::Zone200Block,
+    &Model::Zone301Block,
+    &Model::Zone302Block,
+    &Model::Zone303Block,
+    &Model::Zone305Block,
+    &Model::Zone306Block,
+    &Model::Zone307Block,
+    &Model::Zone308Block,
+    &Model::Zone309Block,
+    &Model::Zone310Block,
+    &Model::Zone400Block,
+    &Model::Zone401Block,
+    &Model::Zone402Block,
+    &Model::Zone403Block,
+    &Model::Zone405Block,
+    &Model::Zone406Block,
+    &Model::Zone407Block,
+    &Model::Zone408Block,
+    &Model::Zone409Block,
+    &Model::Zone410Block,
+    &Model::Zone411Block,
+    &Model::Zone500Block,
+    &Model::Zone501Block,
+    &Model::Zone502Block,
+    &Model::Zone503Block,
+    &Model::Zone504Block,
+    &Model::Zone505Block,
+    &Model::Zone506Block,
+    &Model::Zone507Block,
+    &Model::Zone508Block,
+    &Model::Zone509Block,
+    &Model::Zone600Block,
+    &Model::Zone601Block,
+    &Model::Zone602Block,
+    &Model::Zone603Block,
+    &Model::Zone604Block,
+    &Model::Zone605Block,
+    &Model::Zone606Block,
+    &Model::Zone607Block,
+    &Model::Zone608Block,
+    &Model::Zone609Block,
+    &Model::Zone610Block,
+    &Model::Zone611Block,
+    &Model::Zone612Block,
+    &Model::Zone613Block,
+    &Model::Zone615Block,
+};
 
 bool overlaps(const Range& a, const Range& b) { return a.from < b.to && b.from < a.to; }
 
@@ -818,6 +872,46 @@ private slots:
         for (int model : files.keys())
             if (!modelsSeen.contains(model))
                 problems << QStringLiteral("no data file of model %1 is shipped").arg(model);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+    // The program's own loaders read every shipped definition into exactly the map checked above.
+    void loadersReadTheMapOfEveryModel() {
+        const test::TestProgramFolder folder;
+        QStringList problems;
+        const QMap<int, QString> files = shippedDefinitions();
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            const Definition d(QDir(kRuntime).filePath(QStringLiteral("define/") + it.value()), problems);
+            const Map map = readMap(d);
+            const bool facModel = d.integer(QStringLiteral("TransZone403NF"), QStringLiteral("ItemCount")) > 0;
+            // A FAC model's table is filled only for the model number and letter that have one.
+            const uint8_t byte2 = it.key() == 3 && facModel ? uint8_t('F') : uint8_t('S');
+            const ModelLoad load = LoadModel(it.value(), uint8_t(it.key()), byte2);
+            QVERIFY2(load, qPrintable(it.value() + QStringLiteral(": ") + load.error));
+            const Model& model = *load.model;
+            QCOMPARE(model.TotalBlock, map.totalBlock);
+            for (int i = 0; i < map.totalBlock; ++i) {
+                QCOMPARE(model.BlockTable[size_t(i)].Address, map.blocks[i].from);
+                QCOMPARE(model.BlockTable[size_t(i)].Length, map.blocks[i].to - map.blocks[i].from);
+            }
+            for (int k = 0; k < zoneKeys().size(); ++k)
+                QCOMPARE(model.*kZoneBlockMembers[size_t(k)], map.first[zoneKeys()[k]]);
+            // The speed-dial blocks end where the name area ends.
+            const int numbers = d.integer(QStringLiteral("UIAddress"), QStringLiteral("ZoneSPDNumber"));
+            const int names = d.integer(QStringLiteral("UIAddress"), QStringLiteral("ZoneSPDName"));
+            const BlockEntry& lastSpd = model.SpeedDialBlockTable[size_t(model.SPDBlockCount - 1)];
+            QCOMPARE(lastSpd.Address + lastSpd.Length, numbers + 2 * (names - numbers));
+            // The force account codes: as many FAC blocks as the table needs, one after the other.
+            QCOMPARE(model.FacBlockCount, d.integer(QStringLiteral("TransZone403NF"), QStringLiteral("ItemCount")));
+            if (facModel) {
+                const int codes = d.integer(QStringLiteral("Zone403NF"), QStringLiteral("ItemCount"));
+                int bytes = 0;
+                for (int k = 1; k <= model.FacBlockCount; ++k) {
+                    QCOMPARE(model.FacBlockTable[size_t(k)].Address, model.Zone403NFAddr + 128 * (k - 1));
+                    bytes += model.FacBlockTable[size_t(k)].Length;
+                }
+                QCOMPARE(bytes, 8 * codes);
+            }
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 };

@@ -85,6 +85,66 @@ QList<ModelSpec> buildModels() {
         models << m;
     }
 
+    // A compact system for a branch office: its force account codes travel in a table of their own
+    // (family letters "F"), it has ISDN entries with the extra digit after the two others, and its
+    // family keeps no programming password the program could ask for.
+    {
+        ModelSpec m;
+        m.modelCode = 3;
+        m.definitionFile = QStringLiteral("qx816f.ini");
+        m.typeCaption = QStringLiteral("QX-816F");
+        m.pictureFile = QStringLiteral("qx816f.bmp");
+        m.dataFile = QStringLiteral("QX816F.QVR");
+        m.familyLetters = QStringLiteral("FA");
+        m.versionDigits = QStringLiteral("08");
+        m.currCo = 8;
+        m.maxCo = 8;
+        m.maxSt = 24;
+        m.maxStByte = 17;
+        m.z500Groups = 4;
+        m.funcMax = 100;
+        m.speedDialCapacity = 60;
+        m.speedDialSizes = {0, 10, 20, 30, 40, 50, 60, 60, 60, 60};
+        m.max100 = 40;
+        m.zone200Rows = 45;
+        m.zone301Rows = 2;
+        m.zone302Relays = 1;
+        m.zone303Sensors = 2;
+        m.zone305Rows = 4;
+        m.zone306Rows = 8;
+        m.zone308Rows = 4;
+        m.zone400Rows = 2;
+        m.zone400Cols = 8;
+        m.zone401Rows = 2;
+        m.zone401Cols = 8;
+        m.zone402Rows = 2;
+        m.zone402Cols = 4;
+        m.facCodes = 100;
+        m.zone405Rows = 2;
+        m.zone406Rows = 4;
+        m.zone600Cols = 4;
+        m.zone602Rows = 4;
+        m.zone602Cols = 4;
+        m.zone603Rows = 2;
+        m.zone607Rows = 2;
+        m.zone607Cols = 4;
+        m.zone608Rows = 2;
+        m.isdnEntries = 30;
+        m.phoneTypes = {{QStringLiteral("KT-15 Standard"), 5}, {QStringLiteral("KT-15 Compact"), 6},
+                        {QStringLiteral("KT-8 Basic"), 7}};
+        m.zonesOn = allZonesBut({QStringLiteral("Zone303"), QStringLiteral("DSSKeyPad"), QStringLiteral("Zone508_1"),
+                                 QStringLiteral("Zone618"), QStringLiteral("Zone614"), QStringLiteral("SMDR")});
+        m.extDigits = 3;
+        m.firstExtension = 301;
+        m.installedCo = 6;
+        m.installedStations = 16;
+        m.speedDialChoice = 2;
+        m.speedDialNames = false;
+        m.speedDialEntriesFilled = 8;
+        m.programmingPassword = QStringLiteral("4321");
+        models << m;
+    }
+
     // A large system with DSS consoles whose station list follows the installed cards (the station
     // count is the exchange's own total): 24 CO lines, up to 96 ports, three-digit numbers.
     {
