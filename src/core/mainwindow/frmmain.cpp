@@ -299,6 +299,7 @@ void TfrmMain::LoadMainFormLanguage(const QString& path) {
 
 void TfrmMain::RefreshAllZoneViews() {
     ApplyModelZoneVisibility();
+    ShowToolButtonHints();
 }
 
 bool TfrmMain::IdentifyModel() {

@@ -157,6 +157,8 @@ public:
         std::function<QWidget*(TfrmMain&)> coLineList;                    // frmCODetail, kept
         // The rest of the transfer command: programming-password gate, system download, transfer dialog.
         std::function<void(TfrmMain&)> transfer;
+        // Builds and previews the report of a print-menu item (named Z1002 .. ALLData1).
+        std::function<void(TfrmMain&, const QString& item)> printReport;
     };
     DialogFactories dialogFactories;
 
@@ -176,6 +178,7 @@ public:
     void spbLastClick();
 
     QMenu* mnuView = nullptr;
+    QMenu* mnuPrint = nullptr;  // its items run the reports once they are registered
     QTimer* tmrFlash = nullptr;  // the caption flash; its interval can be shortened by tests
     // A View-menu jump to the item of that object name (Z1001 .. SpeedDialCode1).
     void jumpToZone(const QString& item);
@@ -211,6 +214,7 @@ private:
     // Tool bar, navigation, View menu and lock.
     void connectToolCommands();
     void createViewMenu();
+    void createPrintMenu();
     void pageShown(int index);
     void stepRecord(const char* button, int step);
     void setLocked(bool locked);

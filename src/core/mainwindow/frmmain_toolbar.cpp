@@ -67,14 +67,44 @@ void TfrmMain::connectToolCommands() {
         if (QToolButton* b = toolButton(name)) connect(b, &QToolButton::clicked, this, handler);
     }
     createViewMenu();
-    if (QToolButton* view = toolButton("spbView")) {
-        view->setMenu(mnuView);
-        view->setPopupMode(QToolButton::MenuButtonPopup);
+    createPrintMenu();
+    // The arrow part of each drop-down button opens its menu; the button part writes its status.
+    for (const auto& [name, menu] : {std::pair{"spbView", mnuView}, std::pair{"spbPrint", mnuPrint}}) {
+        if (QToolButton* b = toolButton(name)) {
+            b->setMenu(menu);
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+        }
     }
     if (PageControl1) connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmMain::pageShown);
     // The window sees every key before its controls, as its hidden chord must work wherever the focus
     // is; the filter also sees the pages appear (eventFilter).
     qApp->installEventFilter(this);
+}
+
+void TfrmMain::createPrintMenu() {
+    mnuPrint = new QMenu(this);
+    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    const std::pair<const char*, const char*> items[] = {
+        {"Z1002", "Z100"}, {"Z2002", "Z200"}, {"Z3002", "Z300"}, {"Z4003", "Z400 (None FAC)"},
+        {"Z5002", "Z500 (None Key Pad)"}, {"Z6003", "Z600"}, {"N3", nullptr}, {"FAC1", "FAC"},
+        {"KeyPad2", "Key Pad"}, {"SPD1", "SPD"}, {"N4", nullptr}, {"ALLData1", "ALL Data"},
+    };
+    for (const auto& [name, caption] : items) {
+        const QString itemName = QLatin1String(name);
+        if (!caption) {
+            mnuPrint->addSeparator()->setObjectName(itemName);
+            continue;
+        }
+        QAction* item = mnuPrint->addAction(QLatin1String(caption));
+        item->setObjectName(itemName);
+        connect(item, &QAction::triggered, this, [this, itemName] {
+            if (dialogFactories.printReport) dialogFactories.printReport(*this, itemName);
+        });
+    }
+    // Until the reports are part of the program their items are shown greyed.
+    connect(mnuPrint, &QMenu::aboutToShow, this, [this] {
+        for (QAction* item : mnuPrint->actions()) item->setEnabled(bool(dialogFactories.printReport));
+    });
 }
 
 void TfrmMain::spbUploadClick() {

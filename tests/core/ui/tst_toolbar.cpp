@@ -231,11 +231,27 @@ private slots:
         QCOMPARE(dialogs.dialogsShown(), 4);
     }
 
-    void viewButtonDropsDownTheViewMenu() {
+    void dropDownButtonsCarryTheirMenus() {
         auto main = window();
         QToolButton* view = main->toolButton("spbView");
         QCOMPARE(view->menu(), main->mnuView);
         QCOMPARE(view->popupMode(), QToolButton::MenuButtonPopup);
+        QToolButton* print = main->toolButton("spbPrint");
+        QCOMPARE(print->menu(), main->mnuPrint);
+        QStringList captions;
+        for (QAction* a : main->mnuPrint->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(captions, (QStringList{"Z100", "Z200", "Z300", "Z400 (None FAC)", "Z500 (None Key Pad)", "Z600", "-",
+                                        "FAC", "Key Pad", "SPD", "-", "ALL Data"}));
+        QString printed;
+        main->dialogFactories.printReport = [&](TfrmMain&, const QString& item) { printed = item; };
+        main->mnuPrint->findChild<QAction*>(QStringLiteral("KeyPad2"))->trigger();
+        QCOMPARE(printed, QStringLiteral("KeyPad2"));
+    }
+
+    void pageRefreshSetsTheHints() {
+        auto main = window();
+        main->RefreshAllZoneViews();
+        QCOMPARE(main->toolButton("spbLock")->toolTip(), QStringLiteral("UIString 13"));
     }
 };
 
