@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "core/programfolder.h"
+#include "core/savedprogpasswords.h"
 
 namespace pabx::test {
 
@@ -31,10 +32,13 @@ void copyTree(const QString& from, const QString& to) {
 TestProgramFolder::TestProgramFolder(bool copyRuntime) {
     if (copyRuntime) copyTree(QStringLiteral(PABX_RUNTIME_SOURCE_DIR), m_dir.path());
     ProgramFolder::setCurrent(m_dir.path());
+    // The remembered programming passwords of the test's own, never the user's.
+    SavedProgPasswords::setLocation(m_settings.filePath(QStringLiteral("progpasswords.conf")));
 }
 
 TestProgramFolder::~TestProgramFolder() {
     ProgramFolder::setCurrent(QString());
+    SavedProgPasswords::setLocation(QString());
 }
 
 QString TestProgramFolder::path(const QString& name) const {

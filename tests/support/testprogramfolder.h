@@ -6,7 +6,8 @@
 namespace pabx::test {
 
 // A program folder of the test's own: a copy of the shipped runtime files in a temporary folder,
-// made the program's folder for the test's life.
+// made the program's folder for the test's life. The remembered programming passwords of the test's
+// own are kept beside it.
 class TestProgramFolder final {
 public:
     // copyRuntime false gives an empty folder.
@@ -20,6 +21,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_settings;  // the user's own settings, kept apart from the program folder
 };
 
 }  // namespace pabx::test

@@ -65,9 +65,6 @@ QLabel* lamp(const QString& name, const QColor& colour, QWidget* parent) {
     return label;
 }
 
-// The port's speed as the program starts; the link settings change it later.
-constexpr int kDesignBaudRate = 2400;
-
 std::unique_ptr<SerialPort> orRealPort(std::unique_ptr<SerialPort> port) {
     return port ? std::move(port) : std::make_unique<QtSerialPort>();
 }
@@ -100,6 +97,16 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
     m_state.ProgPwdConfirmed = 0;
     m_state.CleanFlag = 1;
     bindKeyPad();
+
+    tmrEditFile = new QTimer(this);
+    tmrEditFile->setObjectName(QStringLiteral("tmrEditFile"));
+    tmrEditFile->setInterval(1000);
+    connect(tmrEditFile, &QTimer::timeout, this, &TfrmMain::tmrEditFileTimer);
+    connect(spbNew, &QToolButton::clicked, this, &TfrmMain::spbNewClick);
+    connect(spbOpen, &QToolButton::clicked, this, &TfrmMain::spbOpenClick);
+    connect(spbSave, &QToolButton::clicked, this, &TfrmMain::spbSaveClick);
+    watchUserPageChanges();
+
     m_state.VersionText = GetFileVersionText(QCoreApplication::applicationFilePath());
 
     connectToolCommands();
@@ -252,19 +259,6 @@ void TfrmMain::showEvent(QShowEvent* event) {
         // reported like any other handler's.
         QMetaObject::invokeMethod(this, &TfrmMain::FormShow, Qt::QueuedConnection);
     }
-}
-
-void TfrmMain::FormShow() {
-    m_model.Max_CO = 12;
-    m_state.ModelCode = 2;
-    m_port->close();
-
-    // Login, texts, the start-up data file and the model come here as they are built.
-
-    openReportDatabase();
-    if (!m_state.ReportDatabaseOpened) return;
-    m_state.SavedBaudRate = kDesignBaudRate;
-    openPort(kDesignBaudRate);
 }
 
 void TfrmMain::openReportDatabase() {

@@ -24,6 +24,7 @@ class QTimer;
 namespace pabx {
 
 class SerialPort;
+struct DataFileRead;
 class SystemPage;
 class Zone300Page;
 class Zone400Page1;
@@ -72,6 +73,28 @@ public:
     bool IdentifyModel();
     // Shows or hides the zone controls and View-menu items by the model in force.
     void ApplyModelZoneVisibility();
+
+    // Data files: the tool bar's New, Open and Save, the start-up's loader and the status bar's file
+    // name (frmmain_files.cpp).
+    void spbNewClick();
+    void spbOpenClick();
+    void spbSaveClick();
+    void tmrEditFileTimer();
+    // Reads a whole data file into DataImage; false, after saying why, when nothing was loaded.
+    bool LoadDataFile(const QString& path);
+    QTimer* tmrEditFile = nullptr;
+
+    // The programming-password gate and the page tab that runs it (frmmain_gate.cpp).
+    void ConfirmProgrammingPassword();
+    void PageControl1Change();
+
+    // Stand-in until the speed-dial table is built (frmmain_startup.cpp).
+    void ShowSpeedDialTable();
+
+    // Ends the program at once, without the closing question and without the end frame: a cancelled
+    // login, a start-up file password not given, too many wrong programming passwords.
+    void terminateProgram();
+    bool terminated() const { return m_terminated; }
 
     QTabWidget* PageControl1 = nullptr;
     std::array<QWidget*, 9> TabSheets{};  // TabSheet1 .. TabSheet9
@@ -198,6 +221,10 @@ private:
     void createPages();
     void bindKeyPad();
     void openReportDatabase();
+    void watchUserPageChanges();
+    void showUnreadableDataFile(const QString& path, const DataFileRead& read);
+    void offerSaveBeforeEnd();
+    void runNewFileWizard();
 
     MainState m_state;
     Model m_model;
@@ -220,6 +247,9 @@ private:
     void setLocked(bool locked);
     bool reLogin(int captionKey);
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    bool m_terminated = false;
+    bool m_gateRunning = false;  // a programming-password read is under way
 };
 
 }  // namespace pabx

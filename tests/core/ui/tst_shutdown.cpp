@@ -9,6 +9,7 @@
 #include "support/fakeserialport.h"
 #include "support/pseudoterminal.h"
 #include "support/scripteddialogs.h"
+#include "support/startupfixture.h"
 #include "support/testprogramfolder.h"
 
 using namespace pabx;
@@ -35,14 +36,17 @@ class TestShutdown : public QObject {
     std::unique_ptr<test::PseudoTerminal> m_line;
 
     // A main window started on a pseudo-terminal mapped to COM1.
-    std::unique_ptr<TfrmMain> startedWindow() {
+    std::unique_ptr<TfrmMain> startedWindow(test::ScriptedDialogs& dialogs) {
         m_line = std::make_unique<test::PseudoTerminal>();
-        m_folder->write(QStringLiteral("Init/StartUp.ini"),
-                        QStringLiteral("[ComPort]\nCOM1=%1\n").arg(m_line->devicePath()).toUtf8());
+        test::Installation installation;
+        installation.dataFile = test::TestImage(2);
+        installation.comDevice = m_line->devicePath();
+        test::WriteInstallation(*m_folder, installation);
+        dialogs.onDialog(test::AnswerLogin(QString(), QString()));
         auto main = std::make_unique<TfrmMain>();
+        main->FormShow();
         main->texts().MessageStringText[5] = QStringLiteral("Quit the program?");
         main->texts().MessageStringText[49] = QStringLiteral("Keep the program open to save?");
-        main->FormShow();
         return main;
     }
 
@@ -60,7 +64,7 @@ private slots:
 
     void startUpOpensThePortAndTheReportTable() {
         test::ScriptedDialogs dialogs;
-        auto main = startedWindow();
+        auto main = startedWindow(dialogs);
         QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('|'))));
         QVERIFY(main->link().port().isOpen());
         QCOMPARE(main->link().port().baudRate(), 2400);
@@ -70,7 +74,7 @@ private slots:
 
     void unsavedChangesAndYesKeepTheWindow() {
         test::ScriptedDialogs dialogs;
-        auto main = startedWindow();
+        auto main = startedWindow(dialogs);
         main->state().CleanFlag = 0;
         dialogs.answer(Answer::Yes);
         QVERIFY(!main->close());
@@ -89,7 +93,7 @@ private slots:
         QFETCH(int, cleanFlag);
         QFETCH(int, answer);
         test::ScriptedDialogs dialogs;
-        auto main = startedWindow();
+        auto main = startedWindow(dialogs);
         main->state().CleanFlag = uint8_t(cleanFlag);
         dialogs.answer(Answer(answer));
         QVERIFY(main->close());
@@ -103,7 +107,7 @@ private slots:
 
     void noChangesAndNoStaysAtOnceOnADirectLine() {
         test::ScriptedDialogs dialogs;
-        auto main = startedWindow();
+        auto main = startedWindow(dialogs);
         dialogs.answer(Answer::No);
         QVERIFY(!main->close());
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Quit the program?")});
@@ -113,7 +117,7 @@ private slots:
 
     void noChangesAndNoOnAModemWaitsThreeTicks() {
         test::ScriptedDialogs dialogs;
-        auto main = startedWindow();
+        auto main = startedWindow(dialogs);
         main->state().LinkMode = 1;
         dialogs.answer(Answer::No);
         QVERIFY(!main->close());
@@ -123,7 +127,7 @@ private slots:
 
     void lockedScreenRefusesWithoutAQuestion() {
         test::ScriptedDialogs dialogs;
-        auto main = startedWindow();
+        auto main = startedWindow(dialogs);
         main->state().ScreenLocked = 1;
         QVERIFY(!main->close());
         QVERIFY(dialogs.shown().isEmpty());
@@ -135,6 +139,10 @@ private slots:
         auto port = std::make_unique<test::FakeSerialPort>();
         test::FakeSerialPort* fake = port.get();
         fake->failNextOpen(QStringLiteral("Cannot open the serial port /dev/ttyS0: No such file or directory"));
+        test::Installation installation;
+        installation.dataFile = test::TestImage(2);
+        test::WriteInstallation(*m_folder, installation);
+        dialogs.onDialog(test::AnswerLogin(QString(), QString()));
         TfrmMain main(std::move(port));
         main.FormShow();
         // The port's own message, once; the program goes on.
@@ -147,7 +155,7 @@ private slots:
 
     void exitButtonShowsItsStatusWhenRefused() {
         test::ScriptedDialogs dialogs;
-        auto main = startedWindow();
+        auto main = startedWindow(dialogs);
         main->texts().UIStringText[2] = QStringLiteral("Leave the program");
         main->spbExit->setToolTip(QStringLiteral("Exit"));
         dialogs.answer(Answer::No);
@@ -158,7 +166,7 @@ private slots:
 
     void closeDuringAWaitAbortsAndClosesOnceUnwound() {
         test::ScriptedDialogs dialogs;
-        auto main = startedWindow();
+        auto main = startedWindow(dialogs);
         QSignalSpy unwound(&main->link(), &Link::unwound);
         dialogs.answer(Answer::Yes);
         bool closedInsideWait = true;

@@ -1,0 +1,79 @@
+// The start-up: run once, when the main window is first shown.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include "core/datafile.h"
+#include "core/filepassword.h"
+#include "core/ui/dialogservice.h"
+#include "core/ui/frmcode.h"
+#include "core/ui/frmlanguage.h"
+#include "frmmain.h"
+#include "uitext/texttable.h"
+
+namespace pabx {
+
+namespace {
+// The port's speed as the program starts; the link settings change it later.
+constexpr int kStartUpBaudRate = 2400;
+// The firmware loader talks to the exchange's boot loader at this speed only.
+constexpr int kLoaderBaudRate = 9600;
+}  // namespace
+
+void TfrmMain::FormShow() {
+    m_model.Max_CO = 12;
+    m_state.ModelCode = 2;
+    m_port->close();
+
+    {
+        TfrmLanguage login(m_state, m_texts, this);
+        login.setLanguageApplier([this](const QString& file) { LoadMainFormLanguage(file); });
+        DialogService::current().exec(login);
+    }
+    if (m_state.LoginCancelled == 1) {
+        terminateProgram();
+        return;
+    }
+
+    QGuiApplication::setApplicationDisplayName(LoadMessageStrings(m_texts, m_state.LanguageFile));
+
+    // The start-up data file, read whole and read-only; without it the window stays, without a
+    // model, report database or port, until the user opens a file.
+    const DataFileRead read = ReadDataFile(m_state.DataFilePath);
+    if (!read.ok()) {
+        showUnreadableDataFile(m_state.DataFilePath, read);
+        return;
+    }
+    m_state.FilePasswordRecord = read.passwordRecord();
+    if (IsFilePasswordProtected(m_state.FilePasswordRecord) &&
+        !CheckFilePassword(this, m_texts, m_state.FilePasswordText, m_state.FilePasswordRecord,
+                           m_texts.messageString(38))) {
+        terminateProgram();
+        return;
+    }
+    m_state.dataImage.assign(read.bytes);
+
+    if (!IdentifyModel()) return;
+    RefreshAllZoneViews();
+    ShowSpeedDialTable();
+    m_state.CleanFlag = 1;
+    tmrEditFile->start();
+
+    openReportDatabase();
+    if (!m_state.ReportDatabaseOpened) return;
+    m_state.SavedBaudRate = kStartUpBaudRate;
+    if (!openPort(kStartUpBaudRate)) return;
+    spbLoader->setEnabled(m_port->baudRate() == kLoaderBaudRate);
+}
+
+void TfrmMain::ShowSpeedDialTable() {}
+
+void TfrmMain::terminateProgram() {
+    m_terminated = true;
+    // Closing now goes without the question and without the end frame.
+    m_closing = true;
+    hide();
+    QCoreApplication::quit();
+}
+
+}  // namespace pabx
