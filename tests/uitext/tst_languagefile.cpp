@@ -76,7 +76,8 @@ QList<Rule> readRules() {
 }
 
 QString keyOf(const QString& pattern, int n) {
-    return pattern.contains(QLatin1Char('%')) ? QString::asprintf(pattern.toLatin1().constData(), n) : pattern;
+    return pattern.contains(QLatin1Char('%')) ? QString::asprintf(pattern.toLatin1().constData(), n)
+                                              : pattern;
 }
 
 // The keys a text or count rule names.
@@ -92,40 +93,42 @@ QStringList checkLanguageFile(const IniFile& ini, const QList<Rule>& rules) {
     QStringList problems;
     auto needText = [&](const Rule& r, const QString& key) {
         const QString value = ini.readString(r.section, key, QStringLiteral("Error"));
-        if (!ini.hasKey(r.section, key)) problems << QStringLiteral("[%1] %2 is missing").arg(r.section, key);
-        else if (value.trimmed().isEmpty()) problems << QStringLiteral("[%1] %2 is empty").arg(r.section, key);
+        if (!ini.hasKey(r.section, key))
+            problems << QStringLiteral("[%1] %2 is missing").arg(r.section, key);
+        else if (value.trimmed().isEmpty())
+            problems << QStringLiteral("[%1] %2 is empty").arg(r.section, key);
         else if (value == QLatin1String("Error"))
             problems << QStringLiteral("[%1] %2 reads \"Error\"").arg(r.section, key);
     };
     for (const Rule& r : rules) {
         switch (r.kind) {
-        case Rule::Text:
-            for (const QString& key : keysOf(r)) needText(r, key);
-            break;
-        case Rule::Count:
-            for (const QString& key : keysOf(r)) {
-                if (ini.readInteger(r.section, key, -1) < 0)
-                    problems << QStringLiteral("[%1] %2 is not a count").arg(r.section, key);
-            }
-            break;
-        case Rule::List: {
-            const int count = ini.readInteger(r.countSection, r.countKey, -1);
-            if (count < 0) {
-                problems << QStringLiteral("[%1] %2 is not a count").arg(r.countSection, r.countKey);
+            case Rule::Text:
+                for (const QString& key : keysOf(r)) needText(r, key);
+                break;
+            case Rule::Count:
+                for (const QString& key : keysOf(r)) {
+                    if (ini.readInteger(r.section, key, -1) < 0)
+                        problems << QStringLiteral("[%1] %2 is not a count").arg(r.section, key);
+                }
+                break;
+            case Rule::List: {
+                const int count = ini.readInteger(r.countSection, r.countKey, -1);
+                if (count < 0) {
+                    problems << QStringLiteral("[%1] %2 is not a count").arg(r.countSection, r.countKey);
+                    break;
+                }
+                for (int n = 1; n <= count; ++n) needText(r, keyOf(r.pattern, n));
                 break;
             }
-            for (int n = 1; n <= count; ++n) needText(r, keyOf(r.pattern, n));
-            break;
-        }
-        case Rule::Names: {
-            QStringList keys = ini.keys(r.section);
-            for (const QString& key : r.required) {
-                needText(r, key);
-                keys.removeIf([&](const QString& k) { return k.compare(key, Qt::CaseInsensitive) == 0; });
+            case Rule::Names: {
+                QStringList keys = ini.keys(r.section);
+                for (const QString& key : r.required) {
+                    needText(r, key);
+                    keys.removeIf([&](const QString& k) { return k.compare(key, Qt::CaseInsensitive) == 0; });
+                }
+                if (keys.isEmpty()) problems << QStringLiteral("[%1] lists no item").arg(r.section);
+                break;
             }
-            if (keys.isEmpty()) problems << QStringLiteral("[%1] lists no item").arg(r.section);
-            break;
-        }
         }
     }
     return problems;
@@ -137,8 +140,9 @@ QStringList shippedLanguageFiles(const test::TestProgramFolder& folder) {
     const IniFile startUp(folder.path(QStringLiteral("Init\\StartUp.ini")));
     const int languages = startUp.readInteger(QStringLiteral("LoginParam"), QStringLiteral("SelectItem"), 0);
     for (int i = 1; i <= languages; ++i) {
-        const QString entry = startUp.readString(QStringLiteral("LoginLanguageItemFile"),
-                                                 QStringLiteral("Item") + ThreeDigitText(i), QStringLiteral("Error"));
+        const QString entry =
+            startUp.readString(QStringLiteral("LoginLanguageItemFile"),
+                               QStringLiteral("Item") + ThreeDigitText(i), QStringLiteral("Error"));
         const QString name = GetDelimitedField(1, entry, QStringLiteral(","));
         if (!files.contains(name, Qt::CaseInsensitive)) files << name;
     }
@@ -168,12 +172,13 @@ QList<QPair<QString, QString>> entriesOf(const TextTable& t) {
     return out;
 }
 
-const QSet<QString> kTextTableSections{
-    QStringLiteral("LoginForm"),     QStringLiteral("HardWareSettingForm"), QStringLiteral("ProcessForm"),
-    QStringLiteral("UploadForm"),    QStringLiteral("WizardForm"),          QStringLiteral("QVRSettingForm"),
-    QStringLiteral("AboutForm"),     QStringLiteral("SetSPDKeyForm"),       QStringLiteral("MessageString"),
-    QStringLiteral("UIString"),      QStringLiteral("LOADER"),              QStringLiteral("ADJUSTTIME"),
-    QStringLiteral("ZONE309EXTNO")};
+const QSet<QString> kTextTableSections{QStringLiteral("LoginForm"),     QStringLiteral("HardWareSettingForm"),
+                                       QStringLiteral("ProcessForm"),   QStringLiteral("UploadForm"),
+                                       QStringLiteral("WizardForm"),    QStringLiteral("QVRSettingForm"),
+                                       QStringLiteral("AboutForm"),     QStringLiteral("SetSPDKeyForm"),
+                                       QStringLiteral("MessageString"), QStringLiteral("UIString"),
+                                       QStringLiteral("LOADER"),        QStringLiteral("ADJUSTTIME"),
+                                       QStringLiteral("ZONE309EXTNO")};
 
 // Every text the main window holds after a language load, each with where it stands: captions, list
 // items, grid cells (also those stored beyond the grid's present shape, which show once the page
@@ -182,15 +187,19 @@ QList<QPair<QString, QString>> heldTexts(TfrmMain& main) {
     QList<QPair<QString, QString>> texts{{QStringLiteral("window title"), main.windowTitle()}};
     for (QWidget* w : main.findChildren<QWidget*>()) {
         const QString name = w->objectName();
-        if (auto* label = qobject_cast<QLabel*>(w)) texts << qMakePair(name, label->text());
-        else if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << qMakePair(name, button->text());
-        else if (auto* box = qobject_cast<QGroupBox*>(w)) texts << qMakePair(name, box->title());
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << qMakePair(name, label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << qMakePair(name, button->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            texts << qMakePair(name, box->title());
         else if (auto* list = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < list->count(); ++i) texts << qMakePair(name, list->itemText(i));
         else if (auto* grid = qobject_cast<StringGrid*>(w))
             for (int r = 0; r < 400; ++r)
-                for (int c = 0; c < 64; ++c) texts << qMakePair(QStringLiteral("%1(%2,%3)").arg(name).arg(c).arg(r),
-                                                                grid->Cells(c, r));
+                for (int c = 0; c < 64; ++c)
+                    texts << qMakePair(QStringLiteral("%1(%2,%3)").arg(name).arg(c).arg(r),
+                                       grid->Cells(c, r));
     }
     const MainState& s = main.state();
     texts << qMakePair(QStringLiteral("KeyGroupCaption"), s.KeyGroupCaption)
@@ -253,7 +262,8 @@ private slots:
             const IniFile ini(folder.path(QStringLiteral("Init\\") + file));
             QVERIFY2(ini.exists(), qPrintable(file + QStringLiteral(" is named but not shipped")));
             const QStringList problems = checkLanguageFile(ini, rules);
-            QVERIFY2(problems.isEmpty(), qPrintable(file + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
+            QVERIFY2(problems.isEmpty(),
+                     qPrintable(file + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
         }
     }
 
@@ -279,6 +289,60 @@ private slots:
                                             main.state().Zone403RowCaption, main.state().CBZero,
                                             main.state().Zone509MainCaption, main.texts().FACAnyCaption})
                     QVERIFY(!kept.trimmed().isEmpty());
+            }
+        }
+    }
+
+    // Some grids keep the row and column titles the language load gives them (the page refresh only
+    // resizes them to the model), and the key function list names codes by position: every row,
+    // column and function code that a shipped model has must be titled by every language file.
+    void everyRowOfTheShippedModelsHasATitle() {
+        const test::TestProgramFolder folder;
+        const QDir define(folder.path(QStringLiteral("define")));
+        const QStringList models = define.entryList({QStringLiteral("*.ini")}, QDir::Files);
+        QVERIFY(!models.isEmpty());
+        for (const QString& file : shippedLanguageFiles(folder)) {
+            const IniFile lang(folder.path(QStringLiteral("Init\\") + file));
+            auto langCount = [&](const char* section, const char* key) {
+                return lang.readInteger(QLatin1String(section), QLatin1String(key), 0);
+            };
+            int alarmTitles = 0;
+            while (lang.hasKey(QStringLiteral("Zone305_AlarmItem"),
+                               QStringLiteral("Item") + ThreeDigitText(alarmTitles + 1)))
+                ++alarmTitles;
+            for (const QString& modelFile : models) {
+                const IniFile model(define.filePath(modelFile));
+                auto modelCount = [&](const char* section, const char* key, int fallback = 0) {
+                    return model.readInteger(QLatin1String(section), QLatin1String(key), fallback);
+                };
+                const QString where = file + QStringLiteral(" / ") + modelFile + QStringLiteral(": ");
+                const struct {
+                    const char* what;
+                    int needed;
+                    int titled;
+                } checks[] = {
+                    {"Zone100 rows", modelCount("System", "max_100", 45), 51},
+                    {"Zone200 rows", modelCount("Zone200", "ItemCount"), 61},
+                    {"Zone301 rows", modelCount("Zone301", "ItemCount"), langCount("Zone301", "ItemCount")},
+                    {"Zone305 rows", modelCount("Zone305", "ItemCount"), alarmTitles},
+                    {"Zone306 rows", modelCount("Zone306", "ItemCount"), langCount("Zone306", "ItemCount")},
+                    {"Zone308 rows", modelCount("Zone308", "ItemCount"), langCount("Zone308", "ItemCount")},
+                    {"Zone400 rows", modelCount("Zone400", "ItemRowCount"), langCount("Zone400", "RowCount")},
+                    {"Zone400 columns", modelCount("Zone400", "ItemColCount"),
+                     langCount("Zone400", "ColCount")},
+                    {"Zone401 rows", modelCount("Zone401", "ItemRowCount"), langCount("Zone401", "RowCount")},
+                    {"Zone401 columns", modelCount("Zone401", "ItemColCount"),
+                     langCount("Zone401", "ColCount")},
+                    {"Zone405 rows", modelCount("Zone405", "ItemRowCount"),
+                     langCount("Zone405", "ItemCount")},
+                    {"Zone602 rows", modelCount("Zone602", "ItemRowCount"), 4},
+                    {"key functions", modelCount("SystemParam", "FuncMax", 100),
+                     langCount("Zone500501", "ItemCount")},
+                };
+                for (const auto& c : checks)
+                    QVERIFY2(c.needed <= c.titled,
+                             qPrintable(where + QLatin1String(c.what) +
+                                        QStringLiteral(" %1, titled %2").arg(c.needed).arg(c.titled)));
             }
         }
     }
@@ -315,8 +379,10 @@ private slots:
         names.required = {QStringLiteral("ItemCaption")};
         rules << names;
         const QStringList problems = checkLanguageFile(ini, rules);
-        QCOMPARE(problems, QStringList({QStringLiteral("[A] Two is empty"), QStringLiteral("[A] Three is missing"),
-                                        QStringLiteral("[L] Item003 is missing"), QStringLiteral("[N] lists no item")}));
+        QCOMPARE(
+            problems,
+            QStringList({QStringLiteral("[A] Two is empty"), QStringLiteral("[A] Three is missing"),
+                         QStringLiteral("[L] Item003 is missing"), QStringLiteral("[N] lists no item")}));
     }
 
     // What the INI reader would lose or merge without a word: a key or section written twice
@@ -346,7 +412,8 @@ private slots:
                 if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
                 if (line.startsWith(QLatin1Char('['))) {
                     section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1);
-                    if (sections.contains(section.toLower())) problems << where + QStringLiteral(" repeats a section");
+                    if (sections.contains(section.toLower()))
+                        problems << where + QStringLiteral(" repeats a section");
                     sections << section.toLower();
                     keys.clear();
                     continue;
@@ -357,11 +424,12 @@ private slots:
                     continue;
                 }
                 const QString key = line.left(eq).trimmed().toLower();
-                if (keys.contains(key)) problems << where + QStringLiteral(" repeats a key of [") + section + u']';
+                if (keys.contains(key))
+                    problems << where + QStringLiteral(" repeats a key of [") + section + u']';
                 keys << key;
                 const QString value = line.mid(eq + 1);
-                if (!value.isEmpty() && (value.front() == u' ' || value.front() == u'\t' || value.back() == u' ' ||
-                                         value.back() == u'\t'))
+                if (!value.isEmpty() && (value.front() == u' ' || value.front() == u'\t' ||
+                                         value.back() == u' ' || value.back() == u'\t'))
                     problems << where + QStringLiteral(" has a blank at an end of its value, which is lost");
                 if (value == QLatin1String("Error")) problems << where + QStringLiteral(" reads \"Error\"");
             }
@@ -378,7 +446,8 @@ private slots:
         for (int n = 100; n <= 199; ++n) {
             const QString key = QStringLiteral("Z%1").arg(n);
             const QString name = names.readString(section, key, QStringLiteral("Error"));
-            QVERIFY2(name.lastIndexOf(u'(') > 0 && name.endsWith(u')'), qPrintable(QStringLiteral("enUI ") + key));
+            QVERIFY2(name.lastIndexOf(u'(') > 0 && name.endsWith(u')'),
+                     qPrintable(QStringLiteral("enUI ") + key));
         }
         for (const QString& file : shippedLanguageFiles(folder)) {
             const IniFile ini(folder.path(QStringLiteral("Init\\") + file));
