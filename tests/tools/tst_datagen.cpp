@@ -24,8 +24,7 @@ const QString kRuntime = QStringLiteral(PABX_RUNTIME_SOURCE_DIR);
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 }  // namespace
@@ -51,7 +50,8 @@ private slots:
     void dataFilesIdentifyTheirModels() {
         const IniFile startUp(QDir(kRuntime).filePath(QStringLiteral("Init/StartUp.ini")));
         for (const ModelSpec& model : ShippedModels()) {
-            const QByteArray bytes = readAll(QDir(kRuntime).filePath(QStringLiteral("dbf/") + model.dataFile));
+            const QByteArray bytes =
+                readAll(QDir(kRuntime).filePath(QStringLiteral("dbf/") + model.dataFile));
             QCOMPARE(bytes.size(), DataImage::Size);
             // Model number, the family letters and the version digits at the front of the image.
             QCOMPARE(uint8_t(bytes[0]), uint8_t(model.modelCode));
@@ -60,9 +60,11 @@ private slots:
             // Not protected: the whole password record is zero.
             QCOMPARE(bytes.mid(DataImage::PasswordRecordOffset), QByteArray(26, '\0'));
             // The start-up file's model list names this model's definition, caption and picture.
-            const QString entry = startUp.readString(QStringLiteral("PABXVersion"), QString::number(model.modelCode),
-                                                     QStringLiteral("Error"));
-            QCOMPARE(entry, QStringLiteral("%1,%2,%3").arg(model.definitionFile, model.typeCaption, model.pictureFile));
+            const QString entry = startUp.readString(
+                QStringLiteral("PABXVersion"), QString::number(model.modelCode), QStringLiteral("Error"));
+            QCOMPARE(
+                entry,
+                QStringLiteral("%1,%2,%3").arg(model.definitionFile, model.typeCaption, model.pictureFile));
         }
         // The start-up data file is the start-up preset model's.
         QCOMPARE(startUp.readString(QStringLiteral("DefaultIni"), QStringLiteral("IniData"), QString()),
@@ -96,15 +98,15 @@ private slots:
         QCOMPARE(JudgeFilePassword(programRecord, sample.password.toLower(), true), FilePasswordCheck::Wrong);
 
         // dbf/README.md tells the installer that password.
-        const QString readme = QString::fromUtf8(readAll(QDir(kRuntime).filePath(QStringLiteral("dbf/README.md"))));
+        const QString readme =
+            QString::fromUtf8(readAll(QDir(kRuntime).filePath(QStringLiteral("dbf/README.md"))));
         QVERIFY(readme.contains(sample.dataFile));
         QVERIFY(readme.contains(QStringLiteral("`%1`").arg(sample.password)));
 
         // Apart from its record, the sample is the model's default data.
         const ModelSpec* model = nullptr;
         for (const ModelSpec& m : ShippedModels())
-            if (m.modelCode == sample.modelCode)
-                model = &m;
+            if (m.modelCode == sample.modelCode) model = &m;
         QVERIFY(model);
         const QByteArray plain = readAll(QDir(kRuntime).filePath(QStringLiteral("dbf/") + model->dataFile));
         QCOMPARE(bytes.left(DataImage::PasswordRecordOffset), plain.left(DataImage::PasswordRecordOffset));

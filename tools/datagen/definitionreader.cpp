@@ -8,8 +8,7 @@
 namespace pabx::datagen {
 
 DefinitionReader::DefinitionReader(const QString& path) : m_ini(path) {
-    if (!m_ini.exists())
-        throw Error(QStringLiteral("%1: the model definition was not found").arg(path));
+    if (!m_ini.exists()) throw Error(QStringLiteral("%1: the model definition was not found").arg(path));
 }
 
 QString DefinitionReader::value(const QString& section, const QString& key) const {

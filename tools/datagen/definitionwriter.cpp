@@ -17,8 +17,7 @@ class IniText {
 public:
     void comment(const QString& text) { m_text += QStringLiteral("; ") + text + u'\n'; }
     void section(const QString& name) {
-        if (!m_text.isEmpty())
-            m_text += u'\n';
+        if (!m_text.isEmpty()) m_text += u'\n';
         m_text += u'[' + name + QStringLiteral("]\n");
     }
     void key(const QString& key, const QString& value) { m_text += key + u'=' + value + u'\n'; }
@@ -29,20 +28,27 @@ private:
     QString m_text;
 };
 
-QString pair(int a, int b) { return QStringLiteral("%1,%2").arg(a).arg(b); }
+QString pair(int a, int b) {
+    return QStringLiteral("%1,%2").arg(a).arg(b);
+}
 
 // "Item" + the number in three digits below 100, plainly from 100 on: the numbered keys of the
 // transfer lists and the block map.
-QString itemKey(int n) { return QStringLiteral("Item") + ThreeDigitText(n); }
+QString itemKey(int n) {
+    return QStringLiteral("Item") + ThreeDigitText(n);
+}
 
-QString zoneNumber(const QString& key) { return key.mid(4); }
+QString zoneNumber(const QString& key) {
+    return key.mid(4);
+}
 
 }  // namespace
 
 QByteArray DefinitionText(const ModelSpec& m, const MemoryMap& map) {
     IniText ini;
     ini.comment(QStringLiteral("Model definition of the %1 (model %2).").arg(m.typeCaption).arg(m.modelCode));
-    ini.comment(QStringLiteral("Laid out by tools/datagen; the memory map is written down in define/README.md."));
+    ini.comment(
+        QStringLiteral("Laid out by tools/datagen; the memory map is written down in define/README.md."));
 
     ini.section(QStringLiteral("System"));
     ini.key(QStringLiteral("TotalBlock"), map.totalBlocks());
@@ -106,28 +112,27 @@ QByteArray DefinitionText(const ModelSpec& m, const MemoryMap& map) {
     ini.key(QStringLiteral("ItemCount"), int(m.phoneTypes.size()));
     for (int n = 1; n <= m.phoneTypes.size(); ++n) {
         const PhoneType& type = m.phoneTypes[n - 1];
-        ini.key(QStringLiteral("Item0%1").arg(n), QStringLiteral("%1;%2").arg(type.name).arg(type.layoutCode));
+        ini.key(QStringLiteral("Item0%1").arg(n),
+                QStringLiteral("%1;%2").arg(type.name).arg(type.layoutCode));
     }
 
     ini.section(QStringLiteral("SPDBlocks"));
-    ini.key(QStringLiteral("SPD"), map.spdLastLength == 128
-                                       ? QString::number(map.spdBlockCount)
-                                       : QStringLiteral("%1,(0;%2)").arg(map.spdBlockCount).arg(map.spdLastLength));
+    ini.key(QStringLiteral("SPD"),
+            map.spdLastLength == 128
+                ? QString::number(map.spdBlockCount)
+                : QStringLiteral("%1,(0;%2)").arg(map.spdBlockCount).arg(map.spdLastLength));
 
     // Entries offered by each Zone225 choice, without and with names (b: how many carry a name), and
     // the highest Zone509 values: value 1 a block of ten system speed-dial codes, value 2 a digit.
     ini.section(QStringLiteral("SPDTable227Disable"));
-    for (int i = 0; i < 10; ++i)
-        ini.key(QString::number(i), pair(m.speedDialSizes[size_t(i)], 0));
+    for (int i = 0; i < 10; ++i) ini.key(QString::number(i), pair(m.speedDialSizes[size_t(i)], 0));
     ini.section(QStringLiteral("SPDTable227Enable"));
     for (int i = 0; i < 10; ++i)
         ini.key(QString::number(i), pair(m.speedDialSizes[size_t(i)], m.speedDialSizes[size_t(i)]));
     ini.section(QStringLiteral("SPDBlockTable227Disable"));
-    for (int i = 0; i < 10; ++i)
-        ini.key(QString::number(i), pair(m.speedDialSizes[size_t(i)] / 10, 9));
+    for (int i = 0; i < 10; ++i) ini.key(QString::number(i), pair(m.speedDialSizes[size_t(i)] / 10, 9));
     ini.section(QStringLiteral("SPDBlockTable227Enable"));
-    for (int i = 0; i < 10; ++i)
-        ini.key(QString::number(i), pair(m.speedDialSizes[size_t(i)] / 10, 9));
+    for (int i = 0; i < 10; ++i) ini.key(QString::number(i), pair(m.speedDialSizes[size_t(i)] / 10, 9));
 
     ini.section(QStringLiteral("ZoneBlocks"));
     for (const QString& key : ZoneBlockKeys()) {
@@ -136,13 +141,22 @@ QByteArray DefinitionText(const ModelSpec& m, const MemoryMap& map) {
     }
 
     ini.section(QStringLiteral("ZoneSetting"));
-    for (const QString& key : QStringList
-         {QStringLiteral("Zone100"), QStringLiteral("Zone200"), QStringLiteral("Zone301"), QStringLiteral("Zone302"), QStringLiteral("Zone303"), QStringLiteral("Zone305"), QStringLiteral("Zone306"), QStringLiteral("Zone307"),
-          QStringLiteral("Zone307_7"), QStringLiteral("Zone307_8"), QStringLiteral("Zone308"), QStringLiteral("Zone310"), QStringLiteral("Zone400"), QStringLiteral("Zone401"), QStringLiteral("Zone402"), QStringLiteral("Zone403"),
-          QStringLiteral("Zone405"), QStringLiteral("Zone406411"), QStringLiteral("KeyPad"), QStringLiteral("DSSKeyPad"), QStringLiteral("Zone502"), QStringLiteral("Zone503"), QStringLiteral("Zone504"), QStringLiteral("Zone505"),
-          QStringLiteral("Zone506"), QStringLiteral("Zone507"), QStringLiteral("Zone508"), QStringLiteral("Zone508_1"), QStringLiteral("Zone509"), QStringLiteral("Zone600601"), QStringLiteral("Zone602"), QStringLiteral("Zone603"),
-          QStringLiteral("Zone604"), QStringLiteral("Zone605"), QStringLiteral("Zone606"), QStringLiteral("Zone607"), QStringLiteral("Zone608"), QStringLiteral("Zone609"), QStringLiteral("ISDN"), QStringLiteral("SPD"), QStringLiteral("Zone614"),
-          QStringLiteral("Zone615"), QStringLiteral("Zone616"), QStringLiteral("Zone618"), QStringLiteral("SMDR")})
+    for (const QString& key :
+         QStringList{QStringLiteral("Zone100"),   QStringLiteral("Zone200"),   QStringLiteral("Zone301"),
+                     QStringLiteral("Zone302"),   QStringLiteral("Zone303"),   QStringLiteral("Zone305"),
+                     QStringLiteral("Zone306"),   QStringLiteral("Zone307"),   QStringLiteral("Zone307_7"),
+                     QStringLiteral("Zone307_8"), QStringLiteral("Zone308"),   QStringLiteral("Zone310"),
+                     QStringLiteral("Zone400"),   QStringLiteral("Zone401"),   QStringLiteral("Zone402"),
+                     QStringLiteral("Zone403"),   QStringLiteral("Zone405"),   QStringLiteral("Zone406411"),
+                     QStringLiteral("KeyPad"),    QStringLiteral("DSSKeyPad"), QStringLiteral("Zone502"),
+                     QStringLiteral("Zone503"),   QStringLiteral("Zone504"),   QStringLiteral("Zone505"),
+                     QStringLiteral("Zone506"),   QStringLiteral("Zone507"),   QStringLiteral("Zone508"),
+                     QStringLiteral("Zone508_1"), QStringLiteral("Zone509"),   QStringLiteral("Zone600601"),
+                     QStringLiteral("Zone602"),   QStringLiteral("Zone603"),   QStringLiteral("Zone604"),
+                     QStringLiteral("Zone605"),   QStringLiteral("Zone606"),   QStringLiteral("Zone607"),
+                     QStringLiteral("Zone608"),   QStringLiteral("Zone609"),   QStringLiteral("ISDN"),
+                     QStringLiteral("SPD"),       QStringLiteral("Zone614"),   QStringLiteral("Zone615"),
+                     QStringLiteral("Zone616"),   QStringLiteral("Zone618"),   QStringLiteral("SMDR")})
         ini.key(key, m.zonesOn.contains(key) ? 1 : 0);
 
     // Zone100: one byte per row.
@@ -165,8 +179,7 @@ QByteArray DefinitionText(const ModelSpec& m, const MemoryMap& map) {
         domainsUsed.insert(row.domain);
     }
     for (const ValueDomain& domain : Zone200Domains(m)) {
-        if (!domainsUsed.contains(domain.name))
-            continue;
+        if (!domainsUsed.contains(domain.name)) continue;
         ini.section(QStringLiteral("Function") + domain.name);
         if (domain.isList()) {
             ini.key(QStringLiteral("ItemType"), 1);
@@ -224,8 +237,7 @@ QByteArray DefinitionText(const ModelSpec& m, const MemoryMap& map) {
         const ZoneArea& z = map.zone(key);
         ini.section(QStringLiteral("TransZone") + zoneNumber(key));
         ini.key(QStringLiteral("ItemCount"), z.blockCount);
-        for (int j = 1; j <= z.blockCount; ++j)
-            ini.key(itemKey(j), z.firstBlock + j - 1);
+        for (int j = 1; j <= z.blockCount; ++j) ini.key(itemKey(j), z.firstBlock + j - 1);
     }
     ini.section(QStringLiteral("TransZone403NF"));
     ini.key(QStringLiteral("ItemCount"), map.facBlockCount);
@@ -235,7 +247,8 @@ QByteArray DefinitionText(const ModelSpec& m, const MemoryMap& map) {
     // The block map: length first, then address.
     ini.section(QStringLiteral("ZoneCMDMapping"));
     for (int i = 0; i < map.blocks.size(); ++i)
-        ini.key(QStringLiteral("Item") + ThreeDigitText(i), pair(map.blocks[i].length, map.blocks[i].address));
+        ini.key(QStringLiteral("Item") + ThreeDigitText(i),
+                pair(map.blocks[i].length, map.blocks[i].address));
     return ini.bytes();
 }
 
@@ -251,7 +264,8 @@ QByteArray MapDocument(const QList<ModelSpec>& models) {
            "## Rules every map follows\n\n"
            "- Bytes 0 to 1249 are the system area (same offsets on every model, below). Zone data starts at\n"
            "  1250; the zones lie one after the other in the order of `[ZoneBlocks]`, each cut into blocks\n"
-           "  of at most 128 bytes (never more than 255) that belong to that zone alone. Blocks never overlap.\n"
+           "  of at most 128 bytes (never more than 255) that belong to that zone alone. Blocks never "
+           "overlap.\n"
            "- The last block of the block map (\"Tail\") holds the 8-byte SMDR code and 8 version bytes.\n"
            "  A download of all data takes blocks 0 to TotalBlock - 2, so it leaves the SMDR code alone;\n"
            "  an upload of all data sends it.\n"
@@ -266,15 +280,20 @@ QByteArray MapDocument(const QList<ModelSpec>& models) {
            "- Nothing reaches the file-password record (bytes 71,974 to 71,999).\n\n"
            "## System area (every model)\n\n"
            "| offset | bytes | content |\n|---|---|---|\n"
-        << "| 0 (`mpu_ver`) | 6 | model number, 0, two family letters, two version digits (the version text is bytes 2-5) |\n"
-        << "| " << SystemArea::SysTrfMax << " (`sys_trf_max`) | 1 | system records of a system-parameter download |\n"
+        << "| 0 (`mpu_ver`) | 6 | model number, 0, two family letters, two version digits (the version text "
+           "is bytes 2-5) |\n"
+        << "| " << SystemArea::SysTrfMax
+        << " (`sys_trf_max`) | 1 | system records of a system-parameter download |\n"
         << "| " << SystemArea::StTotal << " (`st_total`) | 1 | stations installed |\n"
         << "| " << SystemArea::TkTotal << " (`tk_total`) | 1 | CO lines installed |\n"
-        << "| " << SystemArea::MaxSt << " (`max_st`) | 1 | highest port number; on the fixed models the station count + 1 |\n"
+        << "| " << SystemArea::MaxSt
+        << " (`max_st`) | 1 | highest port number; on the fixed models the station count + 1 |\n"
         << "| " << SystemArea::MaxTk << " (`max_tk`) | 1 | CO lines the model takes |\n"
         << "| " << SystemArea::StType << " (`st_type`) | 256 | card type of each port (port p at + p) |\n"
-        << "| " << SystemArea::StSlot << " (`st_slot`) | 256 | slot byte of each port: card in bits 4-7, circuit in bits 0-3 |\n"
-        << "| " << SystemArea::StNdx << " (`st_ndx`) | 256 | the station order list: port of each list row |\n"
+        << "| " << SystemArea::StSlot
+        << " (`st_slot`) | 256 | slot byte of each port: card in bits 4-7, circuit in bits 0-3 |\n"
+        << "| " << SystemArea::StNdx
+        << " (`st_ndx`) | 256 | the station order list: port of each list row |\n"
         << "| " << SystemArea::StPos << " (`st_pos`) | 256 | position of each port (port - 1) |\n"
         << "| " << SystemArea::IpuCardIns << " (`ipu_card_ins`) | 48 | 1 for each slot that holds a card |\n"
         << "| " << SystemArea::IpuVer << " (`ipu_ver`) | 32 | interface processor version text |\n"
@@ -284,11 +303,13 @@ QByteArray MapDocument(const QList<ModelSpec>& models) {
            "S is `Max_ST` + 1 (byte 0 of a per-port row belongs to no port), C is `Curr_CO`.\n\n"
            "| zone | layout |\n|---|---|\n"
            "| Zone100 | 9 header bytes, then one byte per row (`max_100` rows) |\n"
-           "| Zone200 | rows 1-26 at + 0..25 (row 6 = `Zone205`, row 26 = `Zone225`), the 16-bit pair of row 27 at + 26..29, row r >= 28 at + r + 2 (row 28 = `Zone227`) |\n"
+           "| Zone200 | rows 1-26 at + 0..25 (row 6 = `Zone205`, row 26 = `Zone225`), the 16-bit pair of row "
+           "27 at + 26..29, row r >= 28 at + r + 2 (row 28 = `Zone227`) |\n"
            "| Zone301 | 8 digit codes per password; the first is the programming password |\n"
            "| Zone302 | byte 0 unused, one byte per relay |\n"
            "| Zone303 | one byte per sensor, then one high/low byte per sensor |\n"
-           "| Zone305 / 306 / 308 | 3 / 4 / 4 bytes per row; Zone308 is 284 bytes so that Zone309 starts at Zone308 + 284 |\n"
+           "| Zone305 / 306 / 308 | 3 / 4 / 4 bytes per row; Zone308 is 284 bytes so that Zone309 starts at "
+           "Zone308 + 284 |\n"
            "| Zone307 | options byte, `Z307TitleNo`, `Z307Polarity`, `Z307ModemRS232` |\n"
            "| Zone309 | 8 digit codes per station-list row (`Max_ST` rows) |\n"
            "| Zone310 | 80 characters (`[UIAddress] Zone310`) |\n"
@@ -298,7 +319,8 @@ QByteArray MapDocument(const QList<ModelSpec>& models) {
            "| Zone406-411 | 11, 11, 3, 3, 3, 3 digit codes per row |\n"
            "| Zone500 | 25 key values per group, then the 25 key kinds per group (`Z500idx`) |\n"
            "| Zone501 | 64 key values per group, then the kinds (`Z501idx`) |\n"
-           "| Zone502 | extension numbers (2S, 16-bit), `Z502STType` (2S), `Z502CallRes` (S), `Z502DSS` = DSS masters (S), `Z502STName` (12 per port from port 1) |\n"
+           "| Zone502 | extension numbers (2S, 16-bit), `Z502STType` (2S), `Z502CallRes` (S), `Z502DSS` = "
+           "DSS masters (S), `Z502STName` (12 per port from port 1) |\n"
            "| Zone503 / 504 | four rows of S |\n"
            "| Zone505 / 506 | S |\n"
            "| Zone507 / 508 / 509 | S, then `Z507FACAddr` / `Z508Sys` / `Z509Block2` (S) |\n"
@@ -306,28 +328,36 @@ QByteArray MapDocument(const QList<ModelSpec>& models) {
            "| Zone602 / 607 | rows x columns of stations |\n"
            "| Zone603 / 608 | rows x C CO line numbers |\n"
            "| Zone604 | four rows of C + 1 nibble pairs, then 12-character CO line names (`CONameAddr`) |\n"
-           "| Zone605 / 606 / 609 / 612 / 613 / 615 | C + 1 (byte 0 unused); Zone612 also holds Zone614, Zone615 also Zone616 |\n"
-           "| Zone610 | N + 1 digit bytes, then N + 1 extra-digit bytes (`Z610DID1`); N = `[Zone610] ItemCount` |\n"
-           "| Zone611 | N + 1 station bytes, then the Zone618 call-back stations (`Zone618Offset` = N + 1) |\n\n";
+           "| Zone605 / 606 / 609 / 612 / 613 / 615 | C + 1 (byte 0 unused); Zone612 also holds Zone614, "
+           "Zone615 also Zone616 |\n"
+           "| Zone610 | N + 1 digit bytes, then N + 1 extra-digit bytes (`Z610DID1`); N = `[Zone610] "
+           "ItemCount` |\n"
+           "| Zone611 | N + 1 station bytes, then the Zone618 call-back stations (`Zone618Offset` = N + 1) "
+           "|\n\n";
 
     out << "## Zone100 rows (every model; `max_100` of them)\n\n| row | meaning |\n|---|---|\n";
     for (int r = 0; r < Zone100Rows().size(); ++r)
         out << "| " << r + 1 << " | " << Zone100Rows()[r].meaning << " |\n";
-    out << "\n## Zone200 rows (every model; `[Zone200] ItemCount` of them)\n\n| row | meaning | value domain |\n|---|---|---|\n";
+    out << "\n## Zone200 rows (every model; `[Zone200] ItemCount` of them)\n\n| row | meaning | value domain "
+           "|\n|---|---|---|\n";
     for (int r = 0; r < Zone200Rows().size(); ++r) {
         const Zone200Row& row = Zone200Rows()[r];
         out << "| " << r + 1 << " | " << row.meaning << " | "
-            << (row.domain.isEmpty() ? QStringLiteral("two speed-dial codes") : QStringLiteral("Function") + row.domain) << " |\n";
+            << (row.domain.isEmpty() ? QStringLiteral("two speed-dial codes")
+                                     : QStringLiteral("Function") + row.domain)
+            << " |\n";
     }
     out << '\n';
 
     for (const ModelSpec& m : models) {
         const MemoryMap map = LayOutMemory(m);
         out << "## Model " << m.modelCode << ": " << m.typeCaption << " (" << m.definitionFile << ")\n\n";
-        out << "Family letters \"" << m.familyLetters << "\", " << m.currCo << " CO lines per row (" << m.maxCo
-            << " offered), `Max_ST` " << m.maxSt << ", " << (m.dynamic ? "dynamic station list" : "fixed station list")
-            << ", " << m.z500Groups << " key-telephone groups, " << m.z501Groups << " DSS console groups, "
-            << (m.hasIsdn() ? QStringLiteral("%1 ISDN entries").arg(m.isdnEntries) : QStringLiteral("no ISDN"))
+        out << "Family letters \"" << m.familyLetters << "\", " << m.currCo << " CO lines per row ("
+            << m.maxCo << " offered), `Max_ST` " << m.maxSt << ", "
+            << (m.dynamic ? "dynamic station list" : "fixed station list") << ", " << m.z500Groups
+            << " key-telephone groups, " << m.z501Groups << " DSS console groups, "
+            << (m.hasIsdn() ? QStringLiteral("%1 ISDN entries").arg(m.isdnEntries)
+                            : QStringLiteral("no ISDN"))
             << (m.isFacModel() ? ", FAC table" : "") << ". TotalBlock " << map.totalBlocks() << ".\n\n";
         out << "| zone | first block | block count | address range | bytes |\n|---|---|---|---|---|\n";
         for (const ZoneArea& z : map.zones) {
@@ -340,10 +370,10 @@ QByteArray MapDocument(const QList<ModelSpec>& models) {
         }
         const int spdEnd = map.zoneSpdNumber + 32 * m.speedDialCapacity;
         out << "| SPD numbers | - | " << map.spdBlockCount << " (speed-dial blocks, with the names) | "
-            << map.zoneSpdNumber << ".." << map.zoneSpdName - 1 << " | " << map.zoneSpdName - map.zoneSpdNumber
-            << " |\n";
-        out << "| SPD names | - | - | " << map.zoneSpdName << ".." << spdEnd - 1 << " | " << spdEnd - map.zoneSpdName
-            << " |\n";
+            << map.zoneSpdNumber << ".." << map.zoneSpdName - 1 << " | "
+            << map.zoneSpdName - map.zoneSpdNumber << " |\n";
+        out << "| SPD names | - | - | " << map.zoneSpdName << ".." << spdEnd - 1 << " | "
+            << spdEnd - map.zoneSpdName << " |\n";
         if (map.facBlockCount > 0) {
             const int facEnd = map.facAddress + 8 * m.facCodes;
             out << "| FAC table | - | " << map.facBlockCount << " (FAC blocks) | " << map.facAddress << ".."

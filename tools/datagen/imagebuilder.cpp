@@ -96,20 +96,19 @@ private:
     void listStations() {
         const int maxStByte = m.maxStByte;
         if (m.cardOrder.isEmpty()) {
-            for (int p = 1; p <= maxStByte; ++p)
-                order << p;
+            for (int p = 1; p <= maxStByte; ++p) order << p;
         } else {
             for (int card : m.cardOrder)
-                for (int c = 0; c < 8; ++c)
-                    order << 8 * (card - 1) + c + 1;
+                for (int c = 0; c < 8; ++c) order << 8 * (card - 1) + c + 1;
             for (int p = 1; p <= maxStByte; ++p)
-                if (!order.contains(p))
-                    order << p;
+                if (!order.contains(p)) order << p;
         }
         if (m.installedStations > maxStByte || order.size() != maxStByte)
             throw Error(QStringLiteral("Model %1: the station list does not fit").arg(m.modelCode));
     }
-    bool isDss(int row) const { return row >= m.installedStations - m.dssConsoles && row < m.installedStations; }
+    bool isDss(int row) const {
+        return row >= m.installedStations - m.dssConsoles && row < m.installedStations;
+    }
     int extensionOfRow(int row) const { return isDss(row) ? 0 : m.firstExtension + row; }
     // Port of the n-th station (from 0) that is no DSS console; 0 past the last one.
     int stationPort(int n) const {
@@ -134,8 +133,7 @@ private:
         const int stNdx = at(kSystemParam, QStringLiteral("st_ndx"));
         const int stPos = at(kSystemParam, QStringLiteral("st_pos"));
         const int cards = at(kSystemParam, QStringLiteral("ipu_card_ins"));
-        for (int row = 0; row < order.size(); ++row)
-            image.setByte(stNdx + row, uint8_t(order[row]));
+        for (int row = 0; row < order.size(); ++row) image.setByte(stNdx + row, uint8_t(order[row]));
         for (int row = 0; row < m.installedStations; ++row) {
             const int p = order[row];
             const int card = (p - 1) / 8 + 1;
@@ -160,8 +158,7 @@ private:
         const int b = zone(200);
         const int rows200 = count(200);
         for (int r = 1; r <= rows200; ++r) {
-            if (r == 27)
-                continue;
+            if (r == 27) continue;
             image.setByte(r <= 26 ? b + r - 1 : b + r + 2, uint8_t(Zone200Rows()[r - 1].defaultValue));
         }
         image.setByte(b + 22, m.zonesOn.contains(QStringLiteral("SMDR")) ? 1 : 0);  // row 23, SMDR output
@@ -204,8 +201,7 @@ private:
         for (int r = 0; r < count(306); ++r) {
             static const uint8_t times[][4] = {{8, 30, 17, 30}, {9, 0, 12, 30}, {0, 0, 0, 0}};
             const auto& t = times[r < 5 ? 0 : r == 5 ? 1 : 2];
-            for (int k = 0; k < 4; ++k)
-                image.setByte(z306 + 4 * r + k, t[k]);
+            for (int k = 0; k < 4; ++k) image.setByte(z306 + 4 * r + k, t[k]);
         }
         // Call records: calls from 2 minutes, answered CO calls and dialled calls, with a title.
         const int z307 = zone(307);
@@ -217,18 +213,19 @@ private:
         const int z308 = zone(308);
         for (int r = 0; r < count(308); ++r) {
             const uint8_t t[4] = {uint8_t(r == 0 ? 12 : 10 + r), 0, uint8_t(r == 0 ? 13 : 10 + r), 15};
-            for (int k = 0; k < 4; ++k)
-                image.setByte(z308 + 4 * r + k, t[k]);
+            for (int k = 0; k < 4; ++k) image.setByte(z308 + 4 * r + k, t[k]);
         }
         // Zone309: an eight-digit number per listed station: its extension number.
         const int z309 = z308 + 284;
         if (z309 != zone(309))
-            throw Error(QStringLiteral("Model %1: Zone309 does not follow Zone308 by 284 bytes").arg(m.modelCode));
+            throw Error(
+                QStringLiteral("Model %1: Zone309 does not follow Zone308 by 284 bytes").arg(m.modelCode));
         for (int row = 0; row < m.installedStations; ++row)
             if (extensionOfRow(row) != 0)
                 putDigits(image, z309 + 8 * row, 8, QString::number(extensionOfRow(row)), 0);
-        image.setLatin1Text(at(kUIAddress, QStringLiteral("Zone310")), 80,
-                            QStringLiteral("%1  Main office  Technical support 0800 555 0100").arg(m.typeCaption));
+        image.setLatin1Text(
+            at(kUIAddress, QStringLiteral("Zone310")), 80,
+            QStringLiteral("%1  Main office  Technical support 0800 555 0100").arg(m.typeCaption));
     }
 
     void zone400() {
@@ -246,8 +243,7 @@ private:
         const int rows402 = count(402, QStringLiteral("ItemRowCount"));
         const int cols402 = count(402, QStringLiteral("ItemColCount"));
         for (int r = 0; r < rows402; ++r)
-            for (int c = 0; c < cols402; ++c)
-                image.setByte(a402 + r * cols402 + c, r == c ? 1 : 0);
+            for (int c = 0; c < cols402; ++c) image.setByte(a402 + r * cols402 + c, r == c ? 1 : 0);
         if (!m.isFacModel()) {
             const int a403 = zone(403);
             for (int e = 0; e < count(403); ++e)
@@ -256,15 +252,14 @@ private:
         // Zone405: every station group may use every installed CO line.
         const int a405 = zone(405);
         for (int r = 0; r < count(405, QStringLiteral("ItemRowCount")); ++r)
-            for (int c = 0; c < currCo; ++c)
-                image.setByte(a405 + r * currCo + c, c < m.installedCo ? 1 : 0);
+            for (int c = 0; c < currCo; ++c) image.setByte(a405 + r * currCo + c, c < m.installedCo ? 1 : 0);
         // Passwords: DISA and remote maintenance (11 digits), then four three-digit codes.
         const int rows = count(406, QStringLiteral("ItemRowCount"));
         for (int z = 406; z <= 411; ++z) {
             const int w = count(z, QStringLiteral("PWDLength"));
             for (int r = 0; r < rows; ++r) {
-                const QString digits = r == 0 ? (w == 11 ? QStringLiteral("08005550100") : QString::number(z))
-                                              : QString();
+                const QString digits =
+                    r == 0 ? (w == 11 ? QStringLiteral("08005550100") : QString::number(z)) : QString();
                 putDigits(image, zone(z) + w * r, w, digits, kNoDigit);
             }
         }
@@ -319,7 +314,8 @@ private:
         const int masters = at(kZoneAddress, QStringLiteral("Z502DSS"));
         const int names = at(kZoneAddress, QStringLiteral("Z502STName"));
         if (masters != names - s)
-            throw Error(QStringLiteral("Model %1: the DSS masters must end where the names begin").arg(m.modelCode));
+            throw Error(
+                QStringLiteral("Model %1: the DSS masters must end where the names begin").arg(m.modelCode));
         const int z503 = zone(503), z504 = zone(504), z505 = zone(505), z506 = zone(506), z507 = zone(507),
                   z508 = zone(508), z509 = zone(509);
         const int fac = at(kZoneAddress, QStringLiteral("Z507FACAddr"));
@@ -341,10 +337,9 @@ private:
             }
             image.setByte(stType + s + p, card % 2 == 1 ? 0x00 : 0x01);
             image.setByte(callRes + p, uint8_t(1 << 4 | (row < 2 ? 0 : 1)));
-            const QString name = row < kStationNames.size() && !isDss(row)
-                                     ? kStationNames[row]
-                                     : isDss(row) ? QStringLiteral("DSS %1").arg(consoles)
-                                                  : QStringLiteral("Ext %1").arg(extensionOfRow(row));
+            const QString name = row < kStationNames.size() && !isDss(row) ? kStationNames[row]
+                                 : isDss(row) ? QStringLiteral("DSS %1").arg(consoles)
+                                              : QStringLiteral("Ext %1").arg(extensionOfRow(row));
             image.setLatin1Text(names + 12 * (p - 1), 12, name, ' ');
             for (int k = 0; k < 4; ++k) {
                 image.setByte(z503 + k * s + p, uint8_t(k == 0 ? 0x11 : 0x00));
@@ -393,7 +388,8 @@ private:
             for (int r = 0; r < count(z, QStringLiteral("ItemRowCount")); ++r)
                 for (int c = 0; c < currCo; ++c) {
                     const int line = c + 1;
-                    const bool in = line <= m.installedCo && (r == 0 || (r == 1 && line <= m.installedCo / 2));
+                    const bool in =
+                        line <= m.installedCo && (r == 0 || (r == 1 && line <= m.installedCo / 2));
                     image.setByte(a + r * currCo + c, uint8_t(in ? line : 0));
                 }
         }
@@ -403,8 +399,9 @@ private:
             image.setByte(z604 + (currCo + 1) + i + 1, 0x01);
             image.setByte(z604 + 2 * (currCo + 1) + i + 1, 0x20);
             image.setByte(z604 + 3 * (currCo + 1) + i + 1, 0x00);
-            const QString name = m.hasIsdn() && i >= m.installedCo - 2 ? QStringLiteral("ISDN B%1").arg(i - m.installedCo + 3)
-                                                                       : QStringLiteral("City line %1").arg(i + 1, 2, 10, QLatin1Char('0'));
+            const QString name = m.hasIsdn() && i >= m.installedCo - 2
+                                     ? QStringLiteral("ISDN B%1").arg(i - m.installedCo + 3)
+                                     : QStringLiteral("City line %1").arg(i + 1, 2, 10, QLatin1Char('0'));
             image.setLatin1Text(z604 + 4 * (currCo + 1) + 12 * i, 12, name, ' ');
         }
         for (int i = 0; i < m.installedCo; ++i) {
@@ -419,13 +416,13 @@ private:
 
     void isdn() {
         const int n = count(610);
-        if (n == 0)
-            return;
+        if (n == 0) return;
         const int z610 = zone(610), z611 = zone(611);
         const int extra = at(kUIAddress, QStringLiteral("Z610DID1"));
         const int offset618 = at(kUIAddress, QStringLiteral("Zone618Offset"));
         if (offset618 != n + 1)
-            throw Error(QStringLiteral("Model %1: Zone618Offset must be the entry count + 1").arg(m.modelCode));
+            throw Error(
+                QStringLiteral("Model %1: Zone618Offset must be the entry count + 1").arg(m.modelCode));
         // Direct inward dialling: entry k answers the number 200 + k at a station, the first ten call
         // back the reception.
         for (int k = 1; k <= n; ++k) {
@@ -452,7 +449,8 @@ private:
             image.setByte(numbers + 16 * e, uint8_t(e % 4 == 3 ? 0 : e % m.installedCo + 1));
             putPackedDigits(image, numbers + 16 * e + 1, QStringLiteral("0215550%1").arg(100 + 7 * e));
             if (m.speedDialNames) {
-                const QString name = QStringLiteral("%1 %2").arg(kSpeedDialNames[e % kSpeedDialNames.size()])
+                const QString name = QStringLiteral("%1 %2")
+                                         .arg(kSpeedDialNames[e % kSpeedDialNames.size()])
                                          .arg(e / kSpeedDialNames.size() + 1);
                 image.setLatin1Text(names + 16 * e + 1, 15, name.left(15), 0);
             }
@@ -460,8 +458,7 @@ private:
     }
 
     void accountCodes() {
-        if (!m.isFacModel())
-            return;
+        if (!m.isFacModel()) return;
         const int base = at(kZoneAddress, QStringLiteral("Zone403NF"));
         const int codes = d.integer(QStringLiteral("Zone403NF"), QStringLiteral("ItemCount"));
         for (int e = 0; e < codes; ++e)

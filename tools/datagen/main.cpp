@@ -19,8 +19,7 @@ int main(int argc, char* argv[]) {
     try {
         const QStringList written = pabx::datagen::GenerateRuntimeData(app.arguments().at(1));
         QTextStream out(stdout);
-        for (const QString& name : written)
-            out << name << '\n';
+        for (const QString& name : written) out << name << '\n';
     } catch (const pabx::Error& e) {
         err << e.message() << '\n';
         return 1;

@@ -8,9 +8,9 @@ namespace pabx::datagen {
 const QList<QString>& ZoneBlockKeys() {
     static const QList<QString> keys = [] {
         QList<QString> k = {QStringLiteral("Zone100"), QStringLiteral("Zone200")};
-        for (int z : {301, 302, 303, 305, 306, 307, 308, 309, 310, 400, 401, 402, 403, 405, 406, 407, 408, 409,
-                      410, 411, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 600, 601, 602, 603, 604, 605,
-                      606, 607, 608, 609, 610, 611, 612, 613, 615})
+        for (int z : {301, 302, 303, 305, 306, 307, 308, 309, 310, 400, 401, 402, 403, 405, 406,
+                      407, 408, 409, 410, 411, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509,
+                      600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 615})
             k << QStringLiteral("Zone%1").arg(z);
         return k;
     }();
@@ -19,14 +19,15 @@ const QList<QString>& ZoneBlockKeys() {
 
 const ZoneArea& MemoryMap::zone(const QString& key) const {
     for (const ZoneArea& z : zones)
-        if (z.key == key)
-            return z;
+        if (z.key == key) return z;
     throw Error(QStringLiteral("The memory map has no zone %1").arg(key));
 }
 
 namespace {
 
-int roundUp(int value, int step) { return (value + step - 1) / step * step; }
+int roundUp(int value, int step) {
+    return (value + step - 1) / step * step;
+}
 
 // Bytes each zone takes on a model.
 int zoneLength(const ModelSpec& m, const QString& key) {
@@ -34,54 +35,87 @@ int zoneLength(const ModelSpec& m, const QString& key) {
     const int co = m.currCo;
     const int zone = key.mid(4).toInt();
     switch (zone) {
-    case 100: return 9 + m.max100;  // nine header bytes, then one byte per row
-    case 200: return m.zone200Rows + 3;  // rows 1..26, the 16-bit pair, rows 28.. at row + 2
-    case 301: return 8 * m.zone301Rows;
-    case 302: return m.zone302Relays + 1;
-    case 303: return 2 * m.zone303Sensors;
-    case 305: return 3 * m.zone305Rows;
-    case 306: return 4 * m.zone306Rows;
-    case 307: return 4;  // options byte, title groups, polarity reversal, RS232 use
-    case 308: return 284;  // the extension numbers of Zone309 follow 284 bytes after its start
-    case 309: return 8 * m.maxSt;
-    case 310: return 80;
-    case 400: return m.zone400Rows * m.zone400Cols;
-    case 401: return m.zone401Rows * m.zone401Cols;
-    case 402: return m.zone402Rows * m.zone402Cols;
-    case 403: return m.isFacModel() ? 0 : 8 * m.zone403Codes;
-    case 405: return m.zone405Rows * co;
-    case 406:
-    case 407: return 11 * m.zone406Rows;
-    case 408:
-    case 409:
-    case 410:
-    case 411: return 3 * m.zone406Rows;
-    case 500: return 2 * 25 * m.z500Groups;  // values, then kinds
-    case 501: return 2 * 64 * m.z501Groups;
-    case 502: return 6 * s + 12 * m.maxSt;  // numbers, types, call restriction, DSS masters, names
-    case 503:
-    case 504: return 4 * s;
-    case 505:
-    case 506: return s;
-    case 507:
-    case 508:
-    case 509: return 2 * s;
-    case 600:
-    case 601: return co * m.zone600Cols;
-    case 602: return m.zone602Rows * m.zone602Cols;
-    case 603: return m.zone603Rows * co;
-    case 604: return 4 * (co + 1) + 12 * co;  // four nibble rows, then the CO line names
-    case 605:
-    case 606:
-    case 609:
-    case 612:
-    case 613:
-    case 615: return co + 1;
-    case 607: return m.zone607Rows * m.zone607Cols;
-    case 608: return (m.modelCode == 9 ? 18 : 0) + m.zone608Rows * co;
-    case 610:
-    case 611: return m.hasIsdn() ? 2 * (m.isdnEntries + 1) : 0;
-    default: throw Error(QStringLiteral("No length is known for %1").arg(key));
+        case 100:
+            return 9 + m.max100;  // nine header bytes, then one byte per row
+        case 200:
+            return m.zone200Rows + 3;  // rows 1..26, the 16-bit pair, rows 28.. at row + 2
+        case 301:
+            return 8 * m.zone301Rows;
+        case 302:
+            return m.zone302Relays + 1;
+        case 303:
+            return 2 * m.zone303Sensors;
+        case 305:
+            return 3 * m.zone305Rows;
+        case 306:
+            return 4 * m.zone306Rows;
+        case 307:
+            return 4;  // options byte, title groups, polarity reversal, RS232 use
+        case 308:
+            return 284;  // the extension numbers of Zone309 follow 284 bytes after its start
+        case 309:
+            return 8 * m.maxSt;
+        case 310:
+            return 80;
+        case 400:
+            return m.zone400Rows * m.zone400Cols;
+        case 401:
+            return m.zone401Rows * m.zone401Cols;
+        case 402:
+            return m.zone402Rows * m.zone402Cols;
+        case 403:
+            return m.isFacModel() ? 0 : 8 * m.zone403Codes;
+        case 405:
+            return m.zone405Rows * co;
+        case 406:
+        case 407:
+            return 11 * m.zone406Rows;
+        case 408:
+        case 409:
+        case 410:
+        case 411:
+            return 3 * m.zone406Rows;
+        case 500:
+            return 2 * 25 * m.z500Groups;  // values, then kinds
+        case 501:
+            return 2 * 64 * m.z501Groups;
+        case 502:
+            return 6 * s + 12 * m.maxSt;  // numbers, types, call restriction, DSS masters, names
+        case 503:
+        case 504:
+            return 4 * s;
+        case 505:
+        case 506:
+            return s;
+        case 507:
+        case 508:
+        case 509:
+            return 2 * s;
+        case 600:
+        case 601:
+            return co * m.zone600Cols;
+        case 602:
+            return m.zone602Rows * m.zone602Cols;
+        case 603:
+            return m.zone603Rows * co;
+        case 604:
+            return 4 * (co + 1) + 12 * co;  // four nibble rows, then the CO line names
+        case 605:
+        case 606:
+        case 609:
+        case 612:
+        case 613:
+        case 615:
+            return co + 1;
+        case 607:
+            return m.zone607Rows * m.zone607Cols;
+        case 608:
+            return (m.modelCode == 9 ? 18 : 0) + m.zone608Rows * co;
+        case 610:
+        case 611:
+            return m.hasIsdn() ? 2 * (m.isdnEntries + 1) : 0;
+        default:
+            throw Error(QStringLiteral("No length is known for %1").arg(key));
     }
 }
 
@@ -99,8 +133,7 @@ MemoryMap LayOutMemory(const ModelSpec& m) {
         cursor += length;
         map.zones << area;
     };
-    for (const QString& key : ZoneBlockKeys())
-        place(key, zoneLength(m, key));
+    for (const QString& key : ZoneBlockKeys()) place(key, zoneLength(m, key));
     place(QStringLiteral("Tail"), 16);  // SMDR code (8 bytes), version (8 bytes)
 
     const int s = m.maxSt + 1;

@@ -16,26 +16,26 @@ inline constexpr int ImageUsableEnd = 71974;
 // (model number, family letters, version) must start at 0: before any definition is loaded the
 // program looks for the model number in byte 0.
 namespace SystemArea {
-inline constexpr int MpuVer = 0;        // model number, 0, two family letters, two version digits
-inline constexpr int SysTrfMax = 6;     // system records of a system-parameter download
-inline constexpr int StTotal = 7;       // stations installed
-inline constexpr int TkTotal = 8;       // CO lines installed
-inline constexpr int MaxSt = 9;         // highest port number (stations + 1 on the fixed models)
-inline constexpr int MaxTk = 10;        // CO lines the model takes
-inline constexpr int StType = 16;       // 256 bytes: card type of each port
-inline constexpr int StSlot = 272;      // 256 bytes: slot byte of each port
-inline constexpr int StNdx = 528;       // 256 bytes: the station order list
-inline constexpr int StPos = 784;       // 256 bytes: position of each port
-inline constexpr int IpuCardIns = 1040; // 48 bytes: card-inserted flags per slot
-inline constexpr int IpuVer = 1088;     // 32 bytes: interface processor versions
-inline constexpr int Tmp256 = 1120;     // 128 bytes: the exchange's scratch area
+inline constexpr int MpuVer = 0;         // model number, 0, two family letters, two version digits
+inline constexpr int SysTrfMax = 6;      // system records of a system-parameter download
+inline constexpr int StTotal = 7;        // stations installed
+inline constexpr int TkTotal = 8;        // CO lines installed
+inline constexpr int MaxSt = 9;          // highest port number (stations + 1 on the fixed models)
+inline constexpr int MaxTk = 10;         // CO lines the model takes
+inline constexpr int StType = 16;        // 256 bytes: card type of each port
+inline constexpr int StSlot = 272;       // 256 bytes: slot byte of each port
+inline constexpr int StNdx = 528;        // 256 bytes: the station order list
+inline constexpr int StPos = 784;        // 256 bytes: position of each port
+inline constexpr int IpuCardIns = 1040;  // 48 bytes: card-inserted flags per slot
+inline constexpr int IpuVer = 1088;      // 32 bytes: interface processor versions
+inline constexpr int Tmp256 = 1120;      // 128 bytes: the exchange's scratch area
 }  // namespace SystemArea
 
 // One zone (or the tail block) in the model's memory map.
 struct ZoneArea {
-    QString key;          // the [ZoneBlocks] key, or "Tail" for the last block
-    int address = 0;      // first byte
-    int length = 0;       // bytes; 0 for a zone the model lacks
+    QString key;      // the [ZoneBlocks] key, or "Tail" for the last block
+    int address = 0;  // first byte
+    int length = 0;   // bytes; 0 for a zone the model lacks
     int firstBlock = 0;
     int blockCount = 0;
     int end() const { return address + length; }
@@ -57,9 +57,9 @@ struct MemoryMap {
 
     // Offsets inside the zones.
     int zone205 = 0, zone225 = 0, zone227 = 0, z307TitleNo = 0, z307Polarity = 0, z307ModemRs232 = 0,
-        z500idx = 0, z501idx = 0, z502StType = 0, z502Dss = 0, z502CallRes = 0, z502StName = 0,
-        z507Fac = 0, z508Sys = 0, z509Block2 = 0, smdr = 0, version = 0, zone310 = 0, z610Did1 = 0,
-        zone612 = 0, zone613 = 0, zone615 = 0, zone618Offset = 0, zone403Nf = 0;
+        z500idx = 0, z501idx = 0, z502StType = 0, z502Dss = 0, z502CallRes = 0, z502StName = 0, z507Fac = 0,
+        z508Sys = 0, z509Block2 = 0, smdr = 0, version = 0, zone310 = 0, z610Did1 = 0, zone612 = 0,
+        zone613 = 0, zone615 = 0, zone618Offset = 0, zone403Nf = 0;
 
     const ZoneArea& zone(const QString& key) const;
     int totalBlocks() const { return int(blocks.size()); }

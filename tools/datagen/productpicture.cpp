@@ -14,8 +14,22 @@ constexpr int kWidth = 128;
 constexpr int kHeight = 96;
 
 enum Colour : uint8_t {
-    Backdrop, Shadow, Frame, Body, Panel, Label, Slot, Green, Amber, Red, Blue, White, Accent2, Accent5,
-    Accent10, Accent17
+    Backdrop,
+    Shadow,
+    Frame,
+    Body,
+    Panel,
+    Label,
+    Slot,
+    Green,
+    Amber,
+    Red,
+    Blue,
+    White,
+    Accent2,
+    Accent5,
+    Accent10,
+    Accent17
 };
 
 // 0x00RRGGBB, in palette order.
@@ -84,8 +98,7 @@ public:
         put32(38, 2835);  // 72 dots per inch
         put32(42, 2835);
         put32(46, 16);
-        for (int i = 0; i < 16; ++i)
-            put32(54 + 4 * i, kPalette[size_t(i)]);
+        for (int i = 0; i < 16; ++i) put32(54 + 4 * i, kPalette[size_t(i)]);
         for (int row = 0; row < kHeight; ++row) {
             const int y = kHeight - 1 - row;
             for (int x = 0; x < kWidth; x += 2) {
@@ -103,11 +116,16 @@ private:
 
 Colour accentOf(int modelCode) {
     switch (modelCode) {
-    case 2: return Accent2;
-    case 5: return Accent5;
-    case 10: return Accent10;
-    case 17: return Accent17;
-    default: return Blue;
+        case 2:
+            return Accent2;
+        case 5:
+            return Accent5;
+        case 10:
+            return Accent10;
+        case 17:
+            return Accent17;
+        default:
+            return Blue;
     }
 }
 
@@ -146,12 +164,9 @@ QByteArray ProductPicture(const ModelSpec& m) {
         c.text(bx + 2, 79, letters, White);
         bx += w + 3;
     };
-    if (m.hasDss())
-        badge(QStringLiteral("DSS"), Blue);
-    if (m.hasIsdn())
-        badge(QStringLiteral("ISDN"), Amber);
-    if (m.isFacModel())
-        badge(QStringLiteral("F"), Red);
+    if (m.hasDss()) badge(QStringLiteral("DSS"), Blue);
+    if (m.hasIsdn()) badge(QStringLiteral("ISDN"), Amber);
+    if (m.isFacModel()) badge(QStringLiteral("F"), Red);
     // The power lamp.
     c.fill(104, 80, 4, 4, Green);
     return c.bmp();

@@ -29,11 +29,13 @@ QStringList GenerateRuntimeData(const QString& runtimeFolder) {
     QStringList written;
     const QDir root(runtimeFolder);
     for (const ModelSpec& model : ShippedModels())
-        writeFile(runtimeFolder, QStringLiteral("define/") + model.definitionFile, DefinitionText(model, LayOutMemory(model)), written);
+        writeFile(runtimeFolder, QStringLiteral("define/") + model.definitionFile,
+                  DefinitionText(model, LayOutMemory(model)), written);
     writeFile(runtimeFolder, QStringLiteral("define/README.md"), MapDocument(ShippedModels()), written);
 
     for (const ModelSpec& model : ShippedModels()) {
-        const DataImage image = BuildDefaultImage(model, root.filePath(QStringLiteral("define/") + model.definitionFile));
+        const DataImage image =
+            BuildDefaultImage(model, root.filePath(QStringLiteral("define/") + model.definitionFile));
         writeFile(runtimeFolder, QStringLiteral("dbf/") + model.dataFile, image.toByteArray(), written);
         writeFile(runtimeFolder, QStringLiteral("bmps/") + model.pictureFile, ProductPicture(model), written);
 

@@ -7,20 +7,25 @@ namespace {
 // [ZoneSetting] keys of a model that has every zone; each model below names the ones it lacks.
 QStringList allZonesBut(const QStringList& missing) {
     static const QStringList all = {
-        QStringLiteral("Zone100"),    QStringLiteral("Zone200"),    QStringLiteral("Zone301"),    QStringLiteral("Zone302"),     QStringLiteral("Zone303"),
-        QStringLiteral("Zone305"),    QStringLiteral("Zone306"),    QStringLiteral("Zone307"),    QStringLiteral("Zone307_7"),   QStringLiteral("Zone307_8"),
-        QStringLiteral("Zone308"),    QStringLiteral("Zone310"),    QStringLiteral("Zone400"),    QStringLiteral("Zone401"),     QStringLiteral("Zone402"),
-        QStringLiteral("Zone403"),    QStringLiteral("Zone405"),    QStringLiteral("Zone406411"), QStringLiteral("KeyPad"),      QStringLiteral("DSSKeyPad"),
-        QStringLiteral("Zone502"),    QStringLiteral("Zone503"),    QStringLiteral("Zone504"),    QStringLiteral("Zone505"),     QStringLiteral("Zone506"),
-        QStringLiteral("Zone507"),    QStringLiteral("Zone508"),    QStringLiteral("Zone508_1"),  QStringLiteral("Zone509"),     QStringLiteral("Zone600601"),
-        QStringLiteral("Zone602"),    QStringLiteral("Zone603"),    QStringLiteral("Zone604"),    QStringLiteral("Zone605"),     QStringLiteral("Zone606"),
-        QStringLiteral("Zone607"),    QStringLiteral("Zone608"),    QStringLiteral("Zone609"),    QStringLiteral("ISDN"),        QStringLiteral("SPD"),
-        QStringLiteral("Zone614"),    QStringLiteral("Zone615"),    QStringLiteral("Zone616"),    QStringLiteral("Zone618"),     QStringLiteral("SMDR"),
+        QStringLiteral("Zone100"),   QStringLiteral("Zone200"),   QStringLiteral("Zone301"),
+        QStringLiteral("Zone302"),   QStringLiteral("Zone303"),   QStringLiteral("Zone305"),
+        QStringLiteral("Zone306"),   QStringLiteral("Zone307"),   QStringLiteral("Zone307_7"),
+        QStringLiteral("Zone307_8"), QStringLiteral("Zone308"),   QStringLiteral("Zone310"),
+        QStringLiteral("Zone400"),   QStringLiteral("Zone401"),   QStringLiteral("Zone402"),
+        QStringLiteral("Zone403"),   QStringLiteral("Zone405"),   QStringLiteral("Zone406411"),
+        QStringLiteral("KeyPad"),    QStringLiteral("DSSKeyPad"), QStringLiteral("Zone502"),
+        QStringLiteral("Zone503"),   QStringLiteral("Zone504"),   QStringLiteral("Zone505"),
+        QStringLiteral("Zone506"),   QStringLiteral("Zone507"),   QStringLiteral("Zone508"),
+        QStringLiteral("Zone508_1"), QStringLiteral("Zone509"),   QStringLiteral("Zone600601"),
+        QStringLiteral("Zone602"),   QStringLiteral("Zone603"),   QStringLiteral("Zone604"),
+        QStringLiteral("Zone605"),   QStringLiteral("Zone606"),   QStringLiteral("Zone607"),
+        QStringLiteral("Zone608"),   QStringLiteral("Zone609"),   QStringLiteral("ISDN"),
+        QStringLiteral("SPD"),       QStringLiteral("Zone614"),   QStringLiteral("Zone615"),
+        QStringLiteral("Zone616"),   QStringLiteral("Zone618"),   QStringLiteral("SMDR"),
     };
     QStringList on;
     for (const QString& key : all)
-        if (!missing.contains(key))
-            on << key;
+        if (!missing.contains(key)) on << key;
     return on;
 }
 
@@ -70,10 +75,14 @@ QList<ModelSpec> buildModels() {
         m.zone607Rows = 2;
         m.zone607Cols = 8;
         m.zone608Rows = 2;
-        m.phoneTypes = {{QStringLiteral("KT-8 Basic"), 7}, {QStringLiteral("KT-15 Standard"), 5}, {QStringLiteral("KT-25 Executive"), 0}};
-        m.zonesOn = allZonesBut({QStringLiteral("Zone307_7"), QStringLiteral("Zone310"), QStringLiteral("DSSKeyPad"), QStringLiteral("Zone508_1"),
-                                 QStringLiteral("Zone609"), QStringLiteral("ISDN"), QStringLiteral("Zone614"), QStringLiteral("Zone615"), QStringLiteral("Zone616"),
-                                 QStringLiteral("Zone618"), QStringLiteral("SMDR")});
+        m.phoneTypes = {{QStringLiteral("KT-8 Basic"), 7},
+                        {QStringLiteral("KT-15 Standard"), 5},
+                        {QStringLiteral("KT-25 Executive"), 0}};
+        m.zonesOn =
+            allZonesBut({QStringLiteral("Zone307_7"), QStringLiteral("Zone310"), QStringLiteral("DSSKeyPad"),
+                         QStringLiteral("Zone508_1"), QStringLiteral("Zone609"), QStringLiteral("ISDN"),
+                         QStringLiteral("Zone614"), QStringLiteral("Zone615"), QStringLiteral("Zone616"),
+                         QStringLiteral("Zone618"), QStringLiteral("SMDR")});
         m.extDigits = 2;
         m.firstExtension = 10;
         m.installedCo = 6;
@@ -130,10 +139,12 @@ QList<ModelSpec> buildModels() {
         m.zone607Cols = 4;
         m.zone608Rows = 2;
         m.isdnEntries = 30;
-        m.phoneTypes = {{QStringLiteral("KT-15 Standard"), 5}, {QStringLiteral("KT-15 Compact"), 6},
+        m.phoneTypes = {{QStringLiteral("KT-15 Standard"), 5},
+                        {QStringLiteral("KT-15 Compact"), 6},
                         {QStringLiteral("KT-8 Basic"), 7}};
-        m.zonesOn = allZonesBut({QStringLiteral("Zone303"), QStringLiteral("DSSKeyPad"), QStringLiteral("Zone508_1"),
-                                 QStringLiteral("Zone618"), QStringLiteral("Zone614"), QStringLiteral("SMDR")});
+        m.zonesOn =
+            allZonesBut({QStringLiteral("Zone303"), QStringLiteral("DSSKeyPad"), QStringLiteral("Zone508_1"),
+                         QStringLiteral("Zone618"), QStringLiteral("Zone614"), QStringLiteral("SMDR")});
         m.extDigits = 3;
         m.firstExtension = 301;
         m.installedCo = 6;
@@ -190,10 +201,11 @@ QList<ModelSpec> buildModels() {
         m.zone607Rows = 4;
         m.zone607Cols = 16;
         m.zone608Rows = 4;
-        m.phoneTypes = {{QStringLiteral("KT-25 Executive"), 0},  {QStringLiteral("KT-25 Display"), 1}, {QStringLiteral("KT-24 Column"), 2},
-                        {QStringLiteral("KT-25 Speaker"), 3},    {QStringLiteral("KT-25 Headset"), 4}, {QStringLiteral("KT-15 Standard"), 5},
-                        {QStringLiteral("KT-15 Compact"), 6},    {QStringLiteral("KT-8 Basic"), 7},    {QStringLiteral("Single line"), 8},
-                        {QStringLiteral("Cordless handset"), 9}};
+        m.phoneTypes = {{QStringLiteral("KT-25 Executive"), 0}, {QStringLiteral("KT-25 Display"), 1},
+                        {QStringLiteral("KT-24 Column"), 2},    {QStringLiteral("KT-25 Speaker"), 3},
+                        {QStringLiteral("KT-25 Headset"), 4},   {QStringLiteral("KT-15 Standard"), 5},
+                        {QStringLiteral("KT-15 Compact"), 6},   {QStringLiteral("KT-8 Basic"), 7},
+                        {QStringLiteral("Single line"), 8},     {QStringLiteral("Cordless handset"), 9}};
         m.zonesOn = allZonesBut({QStringLiteral("ISDN"), QStringLiteral("Zone618")});
         m.extDigits = 3;
         m.firstExtension = 201;
@@ -252,7 +264,9 @@ QList<ModelSpec> buildModels() {
         m.zone607Cols = 8;
         m.zone608Rows = 4;
         m.isdnEntries = 60;
-        m.phoneTypes = {{QStringLiteral("KT-25 Executive"), 0}, {QStringLiteral("KT-24 Column"), 2}, {QStringLiteral("KT-15 Standard"), 5},
+        m.phoneTypes = {{QStringLiteral("KT-25 Executive"), 0},
+                        {QStringLiteral("KT-24 Column"), 2},
+                        {QStringLiteral("KT-15 Standard"), 5},
                         {QStringLiteral("KT-15 Compact"), 6}};
         m.zonesOn = allZonesBut({QStringLiteral("DSSKeyPad")});
         m.extDigits = 4;
@@ -309,9 +323,13 @@ QList<ModelSpec> buildModels() {
         m.zone607Rows = 4;
         m.zone607Cols = 8;
         m.zone608Rows = 4;
-        m.phoneTypes = {{QStringLiteral("KT-25 Display"), 1}, {QStringLiteral("KT-24 Column"), 2}, {QStringLiteral("KT-25 Speaker"), 3},
-                        {QStringLiteral("KT-25 Headset"), 4}, {QStringLiteral("KT-15 Standard"), 5}};
-        m.zonesOn = allZonesBut({QStringLiteral("DSSKeyPad"), QStringLiteral("ISDN"), QStringLiteral("Zone616"), QStringLiteral("Zone618")});
+        m.phoneTypes = {{QStringLiteral("KT-25 Display"), 1},
+                        {QStringLiteral("KT-24 Column"), 2},
+                        {QStringLiteral("KT-25 Speaker"), 3},
+                        {QStringLiteral("KT-25 Headset"), 4},
+                        {QStringLiteral("KT-15 Standard"), 5}};
+        m.zonesOn = allZonesBut({QStringLiteral("DSSKeyPad"), QStringLiteral("ISDN"),
+                                 QStringLiteral("Zone616"), QStringLiteral("Zone618")});
         m.extDigits = 3;
         m.firstExtension = 101;
         m.installedCo = 12;

@@ -130,15 +130,15 @@ const QList<Zone200Row>& Zone200Rows() {
 
 QList<ValueDomain> Zone200Domains(const ModelSpec& model) {
     QStringList sizes;
-    for (int n : model.speedDialSizes)
-        sizes << QStringLiteral("%1 codes").arg(n);
+    for (int n : model.speedDialSizes) sizes << QStringLiteral("%1 codes").arg(n);
     auto list = [](const char* name, std::initializer_list<const char*> items) {
         ValueDomain d{QString::fromLatin1(name), 0, 0, {}};
-        for (const char* item : items)
-            d.items << QString::fromUtf8(item);
+        for (const char* item : items) d.items << QString::fromUtf8(item);
         return d;
     };
-    auto range = [](const char* name, int lo, int hi) { return ValueDomain{QString::fromLatin1(name), lo, hi, {}}; };
+    auto range = [](const char* name, int lo, int hi) {
+        return ValueDomain{QString::fromLatin1(name), lo, hi, {}};
+    };
     return {
         list("OffOn", {"Off", "On"}),
         list("SystemMode", {"Day service", "Night service", "Automatic by time table"}),
