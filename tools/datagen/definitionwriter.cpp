@@ -274,8 +274,9 @@ QByteArray MapDocument(const QList<ModelSpec>& models) {
            "  travel as one run of 128-byte speed-dial blocks, the last one as long as `[SPDBlocks]` says.\n"
            "- A FAC model (model 17, or model 3 with the family letter F) keeps its force account codes\n"
            "  (8 digit codes each) in a table of its own after the speed-dial areas, at `Zone403NF`, in\n"
-           "  128-byte FAC blocks; its Zone403 has no blocks. Keeping the table outside 1250 .. `ZoneSPDNumber` - 1 means a download of all data\n"
-           "  never copies older codes over codes just fetched on their own.\n"
+           "  128-byte FAC blocks; its Zone403 has no blocks. Keeping the table outside 1250 ..\n"
+           "  `ZoneSPDNumber` - 1 means a download of all data never copies older codes over codes just\n"
+           "  fetched on their own.\n"
            "- A zone a model lacks has 0 blocks and names the block where the next zone begins: Zone501\n"
            "  without DSS consoles, Zone610 and Zone611 without ISDN, Zone403 on a FAC model. Every other\n"
            "  zone has its storage even where `[ZoneSetting]` hides it, since the page refresh writes some\n"
@@ -297,7 +298,9 @@ QByteArray MapDocument(const QList<ModelSpec>& models) {
         << " (`st_slot`) | 256 | slot byte of each port: card in bits 4-7, circuit in bits 0-3 |\n"
         << "| " << SystemArea::StNdx
         << " (`st_ndx`) | 256 | the station order list: port of each list row |\n"
-        << "| " << SystemArea::StPos << " (`st_pos`) | 256 | position of each port (port - 1; model 17 puts ports 25-48 in cabinet 2, from 64) |\n"
+        << "| " << SystemArea::StPos
+        << " (`st_pos`) | 256 | position of each port (port - 1; model 17 puts ports 25-48 in cabinet 2, "
+           "from 64) |\n"
         << "| " << SystemArea::IpuCardIns << " (`ipu_card_ins`) | 48 | 1 for each slot that holds a card |\n"
         << "| " << SystemArea::IpuVer << " (`ipu_ver`) | 32 | interface processor version text |\n"
         << "| " << SystemArea::Tmp256 << " (`tmp_256`) | 128 | the exchange's scratch area |\n\n";
