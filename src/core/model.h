@@ -89,7 +89,8 @@ struct Model {
 
     // Start of a zone's data: the address of its first block.
     int zoneAddress(int firstBlock) const {
-        return firstBlock >= 0 && firstBlock < int(BlockTable.size()) ? BlockTable[size_t(firstBlock)].Address : 0;
+        return firstBlock >= 0 && firstBlock < int(BlockTable.size()) ? BlockTable[size_t(firstBlock)].Address
+                                                                      : 0;
     }
 
     // The definition file this model was loaded from, kept whole so that the pages, the transfer

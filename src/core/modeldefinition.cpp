@@ -125,7 +125,8 @@ QString ModelDefinition::valueDomainItem(const QString& name, int n) const {
 QList<uint8_t> ModelDefinition::transferBlocks(const QString& section) const {
     QList<uint8_t> blocks;
     const int count = std::min(itemCount(section), kMaxTransferItems);
-    for (int j = 1; j <= count; ++j) blocks.append(static_cast<uint8_t>(integer(section, itemKey3(j)) & 0xFF));
+    for (int j = 1; j <= count; ++j)
+        blocks.append(static_cast<uint8_t>(integer(section, itemKey3(j)) & 0xFF));
     return blocks;
 }
 

@@ -63,7 +63,8 @@ public:
     // Plain reads, by the INI rules (section and key names without regard to case).
     int integer(const QString& section, const QString& key, int defaultValue = 0) const;
     bool boolean(const QString& section, const QString& key) const;
-    QString text(const QString& section, const QString& key, const QString& defaultValue = QStringLiteral("Error")) const;
+    QString text(const QString& section, const QString& key,
+                 const QString& defaultValue = QStringLiteral("Error")) const;
     bool hasSection(const QString& section) const;
     bool hasKey(const QString& section, const QString& key) const;
 

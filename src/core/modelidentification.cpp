@@ -29,7 +29,16 @@ std::optional<ModelEntry> FindModelEntry(const IniFile& startUp, int modelCode, 
     return ParseModelEntry(startUp.readString(section, key, QString()));
 }
 
-IdentifyResult IdentifyModelFromImage(const DataImage& image, const Model& inForce, const IdentifyContext& context) {
+QString NoModelEntryMessage(int modelCode, const QString& startUpPath) {
+    return QStringLiteral(
+               "The exchange model %1 is not in the model list ([PABXVersion] of %2). "
+               "The model in force stays.")
+        .arg(modelCode)
+        .arg(QDir::toNativeSeparators(startUpPath));
+}
+
+IdentifyResult IdentifyModelFromImage(const DataImage& image, const Model& inForce,
+                                      const IdentifyContext& context) {
     IdentifyResult result;
     const IniFile startUp(ProgramFolder::current().path(QStringLiteral("Init\\StartUp.ini")));
     const IniFile language(context.languageFile);
@@ -47,10 +56,7 @@ IdentifyResult IdentifyModelFromImage(const DataImage& image, const Model& inFor
         if (!path.isEmpty() && QFileInfo(path).isFile()) entry = candidate;
     }
     if (!entry) {
-        result.error = QStringLiteral("The exchange model %1 is not in the model list ([PABXVersion] of %2). "
-                                      "The model in force stays.")
-                           .arg(modelCode)
-                           .arg(QDir::toNativeSeparators(startUp.path()));
+        result.error = NoModelEntryMessage(modelCode, startUp.path());
         return result;
     }
 
@@ -80,7 +86,8 @@ IdentifyResult IdentifyModelFromImage(const DataImage& image, const Model& inFor
     page.lblStation = caption("PABXStationCaption") + number(image.byte(model.StTotalAddr));
     page.lblMaxStation = caption("PABXMaxStationCaption") + number(int(image.byte(model.MaxStAddr)) - 1);
     id.modeCaption = caption("PABXModeCaption");
-    page.lblMode = id.modeCaption + (context.linkMode != 0 ? QStringLiteral(" Modem") : QStringLiteral(" RS232"));
+    page.lblMode =
+        id.modeCaption + (context.linkMode != 0 ? QStringLiteral(" Modem") : QStringLiteral(" RS232"));
     page.lblCO = caption("PABXCOCaption") + number(image.byte(model.TkTotalAddr));
     page.lblMaxCO = caption("PABXMaxCOCaption") + number(image.byte(model.MaxTkAddr));
     if (ProgramFolder::isPlainFileName(entry->picture))

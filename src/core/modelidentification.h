@@ -27,8 +27,12 @@ constexpr int kHighestListedModel = 22;
 ModelEntry ParseModelEntry(const QString& value);
 
 // The model list entry of modelCode, or none when the start-up file has no such key or the number is
-// above highestKey.
-std::optional<ModelEntry> FindModelEntry(const IniFile& startUp, int modelCode, int highestKey = kHighestListedModel);
+// above highestKey (the identification reads keys up to 22, the system-parameter download up to 21).
+std::optional<ModelEntry> FindModelEntry(const IniFile& startUp, int modelCode,
+                                         int highestKey = kHighestListedModel);
+
+// What the user is told when a model number has no entry in the model list: the model in force stays.
+QString NoModelEntryMessage(int modelCode, const QString& startUpPath);
 
 // The System page's identification labels and product picture, as plain texts.
 struct SystemPageTexts {
@@ -66,6 +70,7 @@ struct IdentifyResult {
 // page texts are built from the language file's [Title] captions and the image's counts at the new
 // model's offsets. A model number without an entry, or a definition that cannot be used, gives an
 // error and nothing else: the caller keeps the model in force.
-IdentifyResult IdentifyModelFromImage(const DataImage& image, const Model& inForce, const IdentifyContext& context);
+IdentifyResult IdentifyModelFromImage(const DataImage& image, const Model& inForce,
+                                      const IdentifyContext& context);
 
 }  // namespace pabx

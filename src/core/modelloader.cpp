@@ -34,7 +34,8 @@ public:
         if (failed()) return;
         const QString file = m_definition.path().isEmpty() ? QStringLiteral("(none)")
                                                            : QDir::toNativeSeparators(m_definition.path());
-        m_error = QStringLiteral("The model definition %1 cannot be used.\n[%2] %3: %4").arg(file, section, key, reason);
+        m_error = QStringLiteral("The model definition %1 cannot be used.\n[%2] %3: %4")
+                      .arg(file, section, key, reason);
     }
 
     // Field n of a split value, converted strictly.
@@ -49,7 +50,10 @@ public:
     bool count(const QString& section, const QString& key, int value, int capacity, const QString& what) {
         if (value < 0 || value > capacity) {
             fail(section, key,
-                 QStringLiteral("%1 %2 do not fit; the format holds 0 to %3").arg(value).arg(what).arg(capacity));
+                 QStringLiteral("%1 %2 do not fit; the format holds 0 to %3")
+                     .arg(value)
+                     .arg(what)
+                     .arg(capacity));
             return false;
         }
         return true;
@@ -85,13 +89,14 @@ public:
     bool offset(const QString& section, const QString& key, int value, int width) {
         if (value < 0 || value > kImageEnd - width) {
             fail(section, key,
-                 width == 1 ? QStringLiteral("the offset %1 lies outside the data image (0 to %2)")
-                                  .arg(value)
-                                  .arg(kImageEnd - 1)
-                            : QStringLiteral("the %1 bytes at offset %2 leave the data image (they end by %3)")
-                                  .arg(width)
-                                  .arg(value)
-                                  .arg(kImageEnd));
+                 width == 1
+                     ? QStringLiteral("the offset %1 lies outside the data image (0 to %2)")
+                           .arg(value)
+                           .arg(kImageEnd - 1)
+                     : QStringLiteral("the %1 bytes at offset %2 leave the data image (they end by %3)")
+                           .arg(width)
+                           .arg(value)
+                           .arg(kImageEnd));
             return false;
         }
         return true;
@@ -189,7 +194,8 @@ QString LoadBlockMap(const ModelDefinition& definition, Model& model) {
     return {};
 }
 
-QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode, uint8_t imageByte2, Model& model) {
+QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode, uint8_t imageByte2,
+                            Model& model) {
     Check check(definition);
 
     // Telephone types.
@@ -204,7 +210,8 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
     // Limits.
     const QString system = QStringLiteral("System");
     const int total = definition.integer(system, QStringLiteral("TotalBlock"));
-    if (!check.count(system, QStringLiteral("TotalBlock"), total, int(model.BlockTable.size()), QStringLiteral("blocks")))
+    if (!check.count(system, QStringLiteral("TotalBlock"), total, int(model.BlockTable.size()),
+                     QStringLiteral("blocks")))
         return check.error();
     model.TotalBlock = total;
     const auto byteKey = [&](const QString& section, const char* key, int defaultValue, uint8_t& member) {
@@ -237,7 +244,8 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
         const QString value = definition.text(section, key);
         const std::optional<int> count = check.field(section, key, value, 1, kComma);
         if (!count) return check.error();
-        if (!check.count(section, key, *count, int(model.SpeedDialBlockTable.size()), QStringLiteral("speed-dial blocks")))
+        if (!check.count(section, key, *count, int(model.SpeedDialBlockTable.size()),
+                         QStringLiteral("speed-dial blocks")))
             return check.error();
         model.SPDBlockCount = *count;
         for (int j = 0; j < *count; ++j)
@@ -286,7 +294,8 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
             const QString section = QStringLiteral("TransZone403NF");
             const QString countKey = QStringLiteral("ItemCount");
             const int facCount = definition.integer(section, countKey);
-            if (!check.count(section, countKey, facCount, kMaxFacBlocks, QStringLiteral("force account code blocks")))
+            if (!check.count(section, countKey, facCount, kMaxFacBlocks,
+                             QStringLiteral("force account code blocks")))
                 return check.error();
             model.FacBlockCount = facCount;
             if (IsFacModel(modelCode, imageByte2)) {
@@ -323,7 +332,8 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
 ModelLoad LoadModel(const QString& fileName, uint8_t modelCode, uint8_t imageByte2) {
     ModelLoad result;
     if (!ProgramFolder::isPlainFileName(fileName)) {
-        result.error = QStringLiteral("\"%1\" is not the name of a model definition in the folder define.").arg(fileName);
+        result.error = QStringLiteral("\"%1\" is not the name of a model definition in the folder define.")
+                           .arg(fileName);
         return result;
     }
     auto definition = std::make_shared<ModelDefinition>(ModelDefinition::open(fileName));

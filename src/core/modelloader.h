@@ -31,7 +31,8 @@ QString LoadBlockMap(const ModelDefinition& definition, Model& model);
 // account code blocks (only for a FAC model, which is why the model number and image byte 2 are
 // needed) and the speed-dial size tables. Returns the reason the definition cannot be used, or an
 // empty text.
-QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode, uint8_t imageByte2, Model& model);
+QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode, uint8_t imageByte2,
+                            Model& model);
 
 // Reads the definition fileName of the "define" folder into a fresh model with both loaders and keeps
 // the parsed file with it. Entries beyond the new model's counts are empty, never left over from the

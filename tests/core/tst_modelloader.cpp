@@ -94,7 +94,9 @@ private slots:
         test::TestProgramFolder folder(false);
         DefinitionFixture fixture;
         fixture.set("KPhoneType", "ItemCount", 10);
-        for (int n = 1; n <= 9; ++n) fixture.set("KPhoneType", QStringLiteral("Item0%1").arg(n), QStringLiteral("T%1;%2").arg(n).arg(n % 8));
+        for (int n = 1; n <= 9; ++n)
+            fixture.set("KPhoneType", QStringLiteral("Item0%1").arg(n),
+                        QStringLiteral("T%1;%2").arg(n).arg(n % 8));
         fixture.set("KPhoneType", "Item010", "Tenth;7");
         ModelLoad result = load(folder, fixture);
         QVERIFY2(result, qPrintable(result.error));
@@ -106,8 +108,9 @@ private slots:
         fixture.remove("KPhoneType", "Item010").set("KPhoneType", "Item10", "Tenth;7");
         result = load(folder, fixture);
         QVERIFY(!result);
-        QVERIFY2(result.error.contains(QStringLiteral("[KPhoneType] Item010: '' is not a valid integer value")),
-                 qPrintable(result.error));
+        QVERIFY2(
+            result.error.contains(QStringLiteral("[KPhoneType] Item010: '' is not a valid integer value")),
+            qPrintable(result.error));
     }
 
     void noTelephoneTypesLeaveTheListEmpty() {
@@ -181,8 +184,9 @@ private slots:
 
     void blocksMayEndRightBeforeThePasswordRecord() {
         test::TestProgramFolder folder(false);
-        const ModelLoad result =
-            load(folder, DefinitionFixture().set("ZoneCMDMapping", "Item059", "255,71719").set("ZoneAddress", "SMDRAddr", 71966));
+        const ModelLoad result = load(folder, DefinitionFixture()
+                                                  .set("ZoneCMDMapping", "Item059", "255,71719")
+                                                  .set("ZoneAddress", "SMDRAddr", 71966));
         QVERIFY2(result, qPrintable(result.error));
         QCOMPARE(result.model->BlockTable[59].Address + result.model->BlockTable[59].Length, 71974);
     }
@@ -197,35 +201,110 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QString notANumber = QStringLiteral("is not a valid integer value");
-        QTest::newRow("missing zone block") << "ZoneBlocks" << "Zone509" << "" << 2 << "[ZoneBlocks] Zone509: 'Error' " + notANumber;
-        QTest::newRow("zone block count missing") << "ZoneBlocks" << "Zone301" << "2" << 2 << "[ZoneBlocks] Zone301: '' " + notANumber;
-        QTest::newRow("block map not a number") << "ZoneCMDMapping" << "Item003" << "12x,1850" << 2 << "[ZoneCMDMapping] Item003: '12x' " + notANumber;
-        QTest::newRow("block map blank in field") << "ZoneCMDMapping" << "Item003" << "200 ,1850" << 2 << "[ZoneCMDMapping] Item003: '200 ' " + notANumber;
-        QTest::newRow("missing block map entry") << "ZoneCMDMapping" << "Item010" << "" << 2 << "[ZoneCMDMapping] Item010: 'Error' " + notANumber;
-        QTest::newRow("missing speed-dial blocks") << "SPDBlocks" << "SPD" << "" << 2 << "[SPDBlocks] SPD: 'Error' " + notANumber;
-        QTest::newRow("missing size-table entry") << "SPDTable227Enable" << "9" << "" << 2 << "[SPDTable227Enable] 9: 'Error' " + notANumber;
-        QTest::newRow("telephone type without code") << "KPhoneType" << "Item02" << "Desk 12" << 2 << "[KPhoneType] Item02: '' " + notANumber;
-        QTest::newRow("missing FAC item") << "TransZone403NF" << "Item002" << "" << 17 << "[TransZone403NF] Item002: '' " + notANumber;
+        QTest::newRow("missing zone block") << "ZoneBlocks"
+                                            << "Zone509"
+                                            << "" << 2 << "[ZoneBlocks] Zone509: 'Error' " + notANumber;
+        QTest::newRow("zone block count missing") << "ZoneBlocks"
+                                                  << "Zone301"
+                                                  << "2" << 2 << "[ZoneBlocks] Zone301: '' " + notANumber;
+        QTest::newRow("block map not a number")
+            << "ZoneCMDMapping"
+            << "Item003"
+            << "12x,1850" << 2 << "[ZoneCMDMapping] Item003: '12x' " + notANumber;
+        QTest::newRow("block map blank in field")
+            << "ZoneCMDMapping"
+            << "Item003"
+            << "200 ,1850" << 2 << "[ZoneCMDMapping] Item003: '200 ' " + notANumber;
+        QTest::newRow("missing block map entry")
+            << "ZoneCMDMapping"
+            << "Item010"
+            << "" << 2 << "[ZoneCMDMapping] Item010: 'Error' " + notANumber;
+        QTest::newRow("missing speed-dial blocks") << "SPDBlocks"
+                                                   << "SPD"
+                                                   << "" << 2 << "[SPDBlocks] SPD: 'Error' " + notANumber;
+        QTest::newRow("missing size-table entry")
+            << "SPDTable227Enable"
+            << "9"
+            << "" << 2 << "[SPDTable227Enable] 9: 'Error' " + notANumber;
+        QTest::newRow("telephone type without code")
+            << "KPhoneType"
+            << "Item02"
+            << "Desk 12" << 2 << "[KPhoneType] Item02: '' " + notANumber;
+        QTest::newRow("missing FAC item") << "TransZone403NF"
+                                          << "Item002"
+                                          << "" << 17 << "[TransZone403NF] Item002: '' " + notANumber;
 
-        QTest::newRow("too many blocks") << "System" << "TotalBlock" << "257" << 2 << "[System] TotalBlock: 257 blocks do not fit";
-        QTest::newRow("negative block count") << "System" << "TotalBlock" << "-1" << 2 << "[System] TotalBlock: -1 blocks do not fit";
-        QTest::newRow("too many telephone types") << "KPhoneType" << "ItemCount" << "11" << 2 << "[KPhoneType] ItemCount: 11 telephone types do not fit";
-        QTest::newRow("too many speed-dial blocks") << "SPDBlocks" << "SPD" << "257" << 2 << "[SPDBlocks] SPD: 257 speed-dial blocks do not fit";
-        QTest::newRow("too many FAC blocks") << "TransZone403NF" << "ItemCount" << "33" << 2 << "[TransZone403NF] ItemCount: 33 force account code blocks do not fit";
-        QTest::newRow("CO lines beyond a byte") << "System" << "Max_CO" << "300" << 2 << "[System] Max_CO: 300 is not a value from 0 to 255";
-        QTest::newRow("no such key layout") << "KPhoneType" << "Item03" << "Slim;12" << 2 << "[KPhoneType] Item03: the key layout 12 does not exist";
+        QTest::newRow("too many blocks") << "System"
+                                         << "TotalBlock"
+                                         << "257" << 2 << "[System] TotalBlock: 257 blocks do not fit";
+        QTest::newRow("negative block count") << "System"
+                                              << "TotalBlock"
+                                              << "-1" << 2 << "[System] TotalBlock: -1 blocks do not fit";
+        QTest::newRow("too many telephone types")
+            << "KPhoneType"
+            << "ItemCount"
+            << "11" << 2 << "[KPhoneType] ItemCount: 11 telephone types do not fit";
+        QTest::newRow("too many speed-dial blocks")
+            << "SPDBlocks"
+            << "SPD"
+            << "257" << 2 << "[SPDBlocks] SPD: 257 speed-dial blocks do not fit";
+        QTest::newRow("too many FAC blocks")
+            << "TransZone403NF"
+            << "ItemCount"
+            << "33" << 2 << "[TransZone403NF] ItemCount: 33 force account code blocks do not fit";
+        QTest::newRow("CO lines beyond a byte")
+            << "System"
+            << "Max_CO"
+            << "300" << 2 << "[System] Max_CO: 300 is not a value from 0 to 255";
+        QTest::newRow("no such key layout")
+            << "KPhoneType"
+            << "Item03"
+            << "Slim;12" << 2 << "[KPhoneType] Item03: the key layout 12 does not exist";
 
-        QTest::newRow("block too long") << "ZoneCMDMapping" << "Item005" << "256,2250" << 2 << "[ZoneCMDMapping] Item005: a block of 256 bytes cannot travel";
-        QTest::newRow("block over the password record") << "ZoneCMDMapping" << "Item059" << "100,71900" << 2 << "[ZoneCMDMapping] Item059: the block at 71900, 100 bytes long, leaves the data image";
-        QTest::newRow("block before the image") << "ZoneCMDMapping" << "Item000" << "10,-5" << 2 << "[ZoneCMDMapping] Item000: the block at -5";
-        QTest::newRow("speed-dial blocks leave the image") << "UIAddress" << "ZoneSPDNumber" << "71600" << 2 << "[SPDBlocks] SPD: the block at 71856, 128 bytes long";
-        QTest::newRow("FAC blocks leave the image") << "ZoneAddress" << "Zone403NF" << "71800" << 17 << "[TransZone403NF] Item002: the block at 71928, 64 bytes long";
-        QTest::newRow("offset outside the image") << "SystemParam" << "mpu_ver" << "80000" << 2 << "[SystemParam] mpu_ver: the offset 80000 lies outside the data image";
-        QTest::newRow("offset on the password record") << "ZoneAddress" << "Z508Sys" << "71974" << 2 << "[ZoneAddress] Z508Sys: the offset 71974";
-        QTest::newRow("negative offset") << "UIAddress" << "Zone612" << "-1" << 2 << "[UIAddress] Zone612: the offset -1";
-        QTest::newRow("SMDR code runs over") << "ZoneAddress" << "SMDRAddr" << "71967" << 2 << "[ZoneAddress] SMDRAddr: the 8 bytes at offset 71967";
-        QTest::newRow("zone beyond the block map") << "ZoneBlocks" << "Zone615" << "60,1" << 2 << "[ZoneBlocks] Zone615: blocks 60 to 60 are not in the block map (60 blocks)";
-        QTest::newRow("zone runs past the block map") << "ZoneBlocks" << "Zone613" << "58,3" << 2 << "[ZoneBlocks] Zone613: blocks 58 to 60";
+        QTest::newRow("block too long")
+            << "ZoneCMDMapping"
+            << "Item005"
+            << "256,2250" << 2 << "[ZoneCMDMapping] Item005: a block of 256 bytes cannot travel";
+        QTest::newRow("block over the password record")
+            << "ZoneCMDMapping"
+            << "Item059"
+            << "100,71900" << 2
+            << "[ZoneCMDMapping] Item059: the block at 71900, 100 bytes long, leaves the data image";
+        QTest::newRow("block before the image")
+            << "ZoneCMDMapping"
+            << "Item000"
+            << "10,-5" << 2 << "[ZoneCMDMapping] Item000: the block at -5";
+        QTest::newRow("speed-dial blocks leave the image")
+            << "UIAddress"
+            << "ZoneSPDNumber"
+            << "71600" << 2 << "[SPDBlocks] SPD: the block at 71856, 128 bytes long";
+        QTest::newRow("FAC blocks leave the image")
+            << "ZoneAddress"
+            << "Zone403NF"
+            << "71800" << 17 << "[TransZone403NF] Item002: the block at 71928, 64 bytes long";
+        QTest::newRow("offset outside the image")
+            << "SystemParam"
+            << "mpu_ver"
+            << "80000" << 2 << "[SystemParam] mpu_ver: the offset 80000 lies outside the data image";
+        QTest::newRow("offset on the password record")
+            << "ZoneAddress"
+            << "Z508Sys"
+            << "71974" << 2 << "[ZoneAddress] Z508Sys: the offset 71974";
+        QTest::newRow("negative offset") << "UIAddress"
+                                         << "Zone612"
+                                         << "-1" << 2 << "[UIAddress] Zone612: the offset -1";
+        QTest::newRow("SMDR code runs over")
+            << "ZoneAddress"
+            << "SMDRAddr"
+            << "71967" << 2 << "[ZoneAddress] SMDRAddr: the 8 bytes at offset 71967";
+        QTest::newRow("zone beyond the block map")
+            << "ZoneBlocks"
+            << "Zone615"
+            << "60,1" << 2 << "[ZoneBlocks] Zone615: blocks 60 to 60 are not in the block map (60 blocks)";
+        QTest::newRow("zone runs past the block map")
+            << "ZoneBlocks"
+            << "Zone613"
+            << "58,3" << 2 << "[ZoneBlocks] Zone613: blocks 58 to 60";
     }
     void refusals() {
         QFETCH(QString, section);
@@ -255,7 +334,8 @@ private slots:
         DefinitionFixture().writeTo(folder, QStringLiteral("model.ini"));
         result = LoadModel(QStringLiteral("../define/model.ini"), 2, kNoFamily);
         QVERIFY(!result);
-        QVERIFY2(result.error.contains(QStringLiteral("is not the name of a model definition")), qPrintable(result.error));
+        QVERIFY2(result.error.contains(QStringLiteral("is not the name of a model definition")),
+                 qPrintable(result.error));
     }
 
     void definitionReadersForOtherPages() {
@@ -275,7 +355,8 @@ private slots:
             .set("TransZone305", "Item003", 300)
             .set("ZoneSetting", "ISDN", "x");
         fixture.writeTo(folder, QStringLiteral("model.ini"));
-        const ModelDefinition d = ModelDefinition::open(QStringLiteral("MODEL.INI"));  // found without regard to case
+        const ModelDefinition d =
+            ModelDefinition::open(QStringLiteral("MODEL.INI"));  // found without regard to case
         QVERIFY(d.exists());
         QCOMPARE(d.itemCount(QStringLiteral("zone200")), 30);
         QCOMPARE(d.zone200Item(0).function, QStringLiteral("Digits"));

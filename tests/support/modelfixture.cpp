@@ -7,18 +7,20 @@
 namespace pabx::test {
 
 namespace {
-const char* const kZones[] = {"Zone100", "Zone200", "Zone301", "Zone302", "Zone303", "Zone305", "Zone306", "Zone307",
-                              "Zone308", "Zone309", "Zone310", "Zone400", "Zone401", "Zone402", "Zone403", "Zone405",
-                              "Zone406", "Zone407", "Zone408", "Zone409", "Zone410", "Zone411", "Zone500", "Zone501",
-                              "Zone502", "Zone503", "Zone504", "Zone505", "Zone506", "Zone507", "Zone508", "Zone509",
-                              "Zone600", "Zone601", "Zone602", "Zone603", "Zone604", "Zone605", "Zone606", "Zone607",
-                              "Zone608", "Zone609", "Zone610", "Zone611", "Zone612", "Zone613", "Zone615"};
+const char* const kZones[] = {"Zone100", "Zone200", "Zone301", "Zone302", "Zone303", "Zone305", "Zone306",
+                              "Zone307", "Zone308", "Zone309", "Zone310", "Zone400", "Zone401", "Zone402",
+                              "Zone403", "Zone405", "Zone406", "Zone407", "Zone408", "Zone409", "Zone410",
+                              "Zone411", "Zone500", "Zone501", "Zone502", "Zone503", "Zone504", "Zone505",
+                              "Zone506", "Zone507", "Zone508", "Zone509", "Zone600", "Zone601", "Zone602",
+                              "Zone603", "Zone604", "Zone605", "Zone606", "Zone607", "Zone608", "Zone609",
+                              "Zone610", "Zone611", "Zone612", "Zone613", "Zone615"};
 
-const char* const kSwitches[] = {
-    "Zone100", "Zone200", "Zone301",   "Zone302",    "Zone303",   "Zone305", "Zone306", "Zone307", "Zone307_7",
-    "Zone307_8", "Zone308", "Zone310", "Zone400",    "Zone401",   "Zone402", "Zone403", "Zone405", "Zone406411",
-    "KeyPad",  "DSSKeyPad", "Zone508_1", "Zone602", "Zone603",   "Zone604", "Zone605", "Zone606", "Zone607",
-    "Zone608", "Zone609", "ISDN",      "SPD",        "Zone614",   "Zone615", "Zone616", "Zone618"};
+const char* const kSwitches[] = {"Zone100", "Zone200",   "Zone301",   "Zone302",   "Zone303", "Zone305",
+                                 "Zone306", "Zone307",   "Zone307_7", "Zone307_8", "Zone308", "Zone310",
+                                 "Zone400", "Zone401",   "Zone402",   "Zone403",   "Zone405", "Zone406411",
+                                 "KeyPad",  "DSSKeyPad", "Zone508_1", "Zone602",   "Zone603", "Zone604",
+                                 "Zone605", "Zone606",   "Zone607",   "Zone608",   "Zone609", "ISDN",
+                                 "SPD",     "Zone614",   "Zone615",   "Zone616",   "Zone618"};
 
 QString key3(int n) {
     return QStringLiteral("Item%1").arg(n, 3, 10, QLatin1Char('0'));
@@ -40,9 +42,9 @@ DefinitionFixture::DefinitionFixture() {
     set("System", "Z501GroupCount", 2);
 
     const std::pair<const char*, int> params[] = {
-        {"mpu_ver", 0},     {"sys_trf_max", 6}, {"st_total", 7},  {"tk_total", 8},       {"max_st", 9},
-        {"max_tk", 10},     {"st_type", 20},    {"st_slot", 100}, {"st_ndx", 200},       {"ipu_card_ins", 300},
-        {"ipu_ver", 301},   {"st_pos", 400},    {"tmp_256", 500}, {"FuncMax", 90}};
+        {"mpu_ver", 0},   {"sys_trf_max", 6}, {"st_total", 7},  {"tk_total", 8}, {"max_st", 9},
+        {"max_tk", 10},   {"st_type", 20},    {"st_slot", 100}, {"st_ndx", 200}, {"ipu_card_ins", 300},
+        {"ipu_ver", 301}, {"st_pos", 400},    {"tmp_256", 500}, {"FuncMax", 90}};
     for (const auto& [key, value] : params) set("SystemParam", key, value);
 
     set("UIAddress", "ZoneSPDNumber", SpeedDialNumbers);
@@ -59,11 +61,11 @@ DefinitionFixture::DefinitionFixture() {
     for (int k = 0; k < 47; ++k) set("ZoneBlocks", kZones[k], QStringLiteral("%1,1").arg(k));
 
     const std::pair<const char*, int> addresses[] = {
-        {"Zone205", 1000},     {"Zone225", 1010},        {"Zone227", 1020},     {"Z307TitleNo", 1030},
+        {"Zone205", 1000},      {"Zone225", 1010},        {"Zone227", 1020},      {"Z307TitleNo", 1030},
         {"Z307Polarity", 1031}, {"Z307ModemRS232", 1032}, {"Zone403NF", FacArea}, {"Z500idx", 30000},
-        {"Z501idx", 32000},    {"Z502STType", 1040},     {"Z502DSS", 1041},     {"Z502CallRes", 1042},
-        {"Z502STName", 34000}, {"Z507FACAddr", 1050},    {"Z508Sys", 1051},     {"Z509Block2", 1052},
-        {"SMDRAddr", 1060},    {"VersionAddr", 2}};
+        {"Z501idx", 32000},     {"Z502STType", 1040},     {"Z502DSS", 1041},      {"Z502CallRes", 1042},
+        {"Z502STName", 34000},  {"Z507FACAddr", 1050},    {"Z508Sys", 1051},      {"Z509Block2", 1052},
+        {"SMDRAddr", 1060},     {"VersionAddr", 2}};
     for (const auto& [key, value] : addresses) set("ZoneAddress", key, value);
 
     set("TransZone403NF", "ItemCount", 2);
@@ -100,7 +102,8 @@ DefinitionFixture::Keys& DefinitionFixture::section(const QString& name) {
     return m_sections.last().second;
 }
 
-DefinitionFixture& DefinitionFixture::set(const QString& sectionName, const QString& key, const QString& value) {
+DefinitionFixture& DefinitionFixture::set(const QString& sectionName, const QString& key,
+                                          const QString& value) {
     Keys& keys = section(sectionName);
     for (auto& entry : keys) {
         if (entry.first == key) {
@@ -118,8 +121,9 @@ DefinitionFixture& DefinitionFixture::set(const QString& sectionName, const QStr
 
 DefinitionFixture& DefinitionFixture::remove(const QString& sectionName, const QString& key) {
     Keys& keys = section(sectionName);
-    keys.erase(std::remove_if(keys.begin(), keys.end(), [&](const auto& entry) { return entry.first == key; }),
-               keys.end());
+    keys.erase(
+        std::remove_if(keys.begin(), keys.end(), [&](const auto& entry) { return entry.first == key; }),
+        keys.end());
     return *this;
 }
 

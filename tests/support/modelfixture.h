@@ -42,7 +42,7 @@ private:
 
 // A 72,000-byte data image for the fixture's layout: model number at byte 0, the version letters at
 // bytes 2 to 5, and the station and CO line counts at the fixture's [SystemParam] offsets.
-QByteArray FixtureImage(int modelCode, const QByteArray& version = "SI12", int stations = 24, int maxStation = 33,
-                        int coLines = 6, int maxCo = 8);
+QByteArray FixtureImage(int modelCode, const QByteArray& version = "SI12", int stations = 24,
+                        int maxStation = 33, int coLines = 6, int maxCo = 8);
 
 }  // namespace pabx::test

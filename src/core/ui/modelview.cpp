@@ -11,9 +11,9 @@ namespace pabx {
 
 bool ShowSystemPage(QObject* root, const SystemPageTexts& page) {
     const std::pair<const char*, const QString*> labels[] = {
-        {"lblType", &page.lblType},         {"lblVersion", &page.lblVersion}, {"lblPort", &page.lblPort},
-        {"lblStation", &page.lblStation},   {"lblMaxStation", &page.lblMaxStation},
-        {"lblMode", &page.lblMode},         {"lblCO", &page.lblCO},           {"lblMaxCO", &page.lblMaxCO},
+        {"lblType", &page.lblType},       {"lblVersion", &page.lblVersion},       {"lblPort", &page.lblPort},
+        {"lblStation", &page.lblStation}, {"lblMaxStation", &page.lblMaxStation}, {"lblMode", &page.lblMode},
+        {"lblCO", &page.lblCO},           {"lblMaxCO", &page.lblMaxCO},
     };
     for (const auto& [name, text] : labels)
         if (auto* label = root->findChild<QLabel*>(QLatin1String(name))) label->setText(*text);

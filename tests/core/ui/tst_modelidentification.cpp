@@ -13,7 +13,8 @@ using namespace pabx;
 using test::DefinitionFixture;
 
 namespace {
-const char* const kLabels[] = {"lblType", "lblVersion", "lblPort", "lblStation", "lblMaxStation", "lblMode", "lblCO", "lblMaxCO"};
+const char* const kLabels[] = {"lblType",       "lblVersion", "lblPort", "lblStation",
+                               "lblMaxStation", "lblMode",    "lblCO",   "lblMaxCO"};
 
 QString labelText(TfrmMain& main, const char* name) {
     auto* label = main.findChild<QLabel*>(QLatin1String(name));
@@ -111,8 +112,8 @@ private slots:
         QCOMPARE(m_main->state().ComPortCaption, QStringLiteral("Port"));
         QCOMPARE(m_main->state().ModeCaption, QStringLiteral("Mode"));
         // A max_st byte of 0 shows the maximum station count as -1.
-        const QStringList expected{"Type TYPE5", "Version SI12", "Port COM1", "Stations 24",
-                                   "Max stations -1", "Mode RS232", "CO lines 6", "Max CO lines 8"};
+        const QStringList expected{"Type TYPE5",      "Version SI12", "Port COM1",  "Stations 24",
+                                   "Max stations -1", "Mode RS232",   "CO lines 6", "Max CO lines 8"};
         QCOMPARE(labelTexts(*m_main), expected);
         QCOMPARE(productPicture(*m_main).size(), QSize(8, 6));
         QCOMPARE(m_main->findChild<QComboBox*>(QStringLiteral("CB_PHONETYPE"))->count(), 3);
@@ -156,12 +157,30 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing zone block") << 7 << "ZoneBlocks" << "Zone509" << "" << "[ZoneBlocks] Zone509: 'Error' is not a valid integer value";
-        QTest::newRow("block leaves the image") << 7 << "ZoneCMDMapping" << "Item002" << "250,71800" << "[ZoneCMDMapping] Item002";
-        QTest::newRow("too many blocks") << 7 << "System" << "TotalBlock" << "300" << "[System] TotalBlock";
-        QTest::newRow("no entry") << 9 << "" << "" << "" << "The exchange model 9 is not in the model list ([PABXVersion]";
-        QTest::newRow("entry outside define") << 11 << "" << "" << "" << "is not the name of a model definition";
-        QTest::newRow("high number, no file") << 40 << "" << "" << "" << "The exchange model 40 is not in the model list";
+        QTest::newRow("missing zone block") << 7 << "ZoneBlocks"
+                                            << "Zone509"
+                                            << ""
+                                            << "[ZoneBlocks] Zone509: 'Error' is not a valid integer value";
+        QTest::newRow("block leaves the image") << 7 << "ZoneCMDMapping"
+                                                << "Item002"
+                                                << "250,71800"
+                                                << "[ZoneCMDMapping] Item002";
+        QTest::newRow("too many blocks") << 7 << "System"
+                                         << "TotalBlock"
+                                         << "300"
+                                         << "[System] TotalBlock";
+        QTest::newRow("no entry") << 9 << ""
+                                  << ""
+                                  << ""
+                                  << "The exchange model 9 is not in the model list ([PABXVersion]";
+        QTest::newRow("entry outside define") << 11 << ""
+                                              << ""
+                                              << ""
+                                              << "is not the name of a model definition";
+        QTest::newRow("high number, no file") << 40 << ""
+                                              << ""
+                                              << ""
+                                              << "The exchange model 40 is not in the model list";
     }
     void refusedModelLeavesTheModelInForce() {
         QFETCH(int, modelCode);
@@ -185,8 +204,10 @@ private slots:
         QVERIFY(!m_main->IdentifyModel());
         QCOMPARE(m_dialogs->shown().size(), 1);
         QCOMPARE(m_dialogs->shown().first().severity, Severity::Error);
-        QVERIFY2(m_dialogs->shown().first().text.contains(expected), qPrintable(m_dialogs->shown().first().text));
-        if (!section.isEmpty()) QVERIFY(m_dialogs->shown().first().text.contains(QStringLiteral("broken.ini")));
+        QVERIFY2(m_dialogs->shown().first().text.contains(expected),
+                 qPrintable(m_dialogs->shown().first().text));
+        if (!section.isEmpty())
+            QVERIFY(m_dialogs->shown().first().text.contains(QStringLiteral("broken.ini")));
 
         QCOMPARE(m_main->state().ModelCode, 5);
         QCOMPARE(m_main->state().ModelFileName, QStringLiteral("m5.ini"));

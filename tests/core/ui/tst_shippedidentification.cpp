@@ -66,8 +66,8 @@ private slots:
         };
         for (const QString& file : files) {
             const auto expected = known.value(file, {-1, QString(), QString()});
-            QTest::newRow(qPrintable(file)) << file << std::get<0>(expected) << std::get<1>(expected)
-                                            << std::get<2>(expected);
+            QTest::newRow(qPrintable(file))
+                << file << std::get<0>(expected) << std::get<1>(expected) << std::get<2>(expected);
         }
         for (const QString& name : known.keys()) QVERIFY2(files.contains(name), qPrintable(name));
     }
@@ -97,10 +97,11 @@ private slots:
         }
         QCOMPARE(labelText(main, "lblType"),
                  language.readString("Title", "PABXTypeCaption", "Error") + ' ' + entry->typeCaption);
-        QCOMPARE(labelText(main, "lblVersion"),
-                 language.readString("Title", "PABXVersionCaption", "Error") + ' ' + QString::fromLatin1(image.mid(2, 4)));
-        QCOMPARE(labelText(main, "lblStation"), language.readString("Title", "PABXStationCaption", "Error") + ' ' +
-                                                    QString::number(uint8_t(image[main.model().StTotalAddr])));
+        QCOMPARE(labelText(main, "lblVersion"), language.readString("Title", "PABXVersionCaption", "Error") +
+                                                    ' ' + QString::fromLatin1(image.mid(2, 4)));
+        QCOMPARE(labelText(main, "lblStation"),
+                 language.readString("Title", "PABXStationCaption", "Error") + ' ' +
+                     QString::number(uint8_t(image[main.model().StTotalAddr])));
         auto* picture = main.findChild<QLabel*>(QStringLiteral("imgProduct"));
         QVERIFY(picture);
         QVERIFY2(!picture->pixmap().isNull(), qPrintable(entry->picture));

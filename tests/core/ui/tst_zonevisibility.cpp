@@ -19,12 +19,14 @@ using test::DefinitionFixture;
 namespace {
 // Every control and View-menu item the model switches govern.
 const QStringList kGoverned{
-    "GB_100", "GB_200", "GB_301", "GB_302", "GB_303", "GB_305", "GB_306", "GB_307", "lbl307_7", "CB_307_7",
-    "CB_307_8", "lbl307_8", "GB_308", "GB_310", "GB_400", "GB_401", "GB_402", "GB_403", "GB_405", "GB_406411",
-    "pnlKeyPad", "spdZ501", "lbl502_3", "CB_DssGP", "opt508_2", "CB_508_2", "GB_602", "GB_603", "GB_604",
-    "CB_605", "lbl605", "CB_606", "lbl606", "GB_607", "GB_608", "CB_609", "lbl609", "Z6091", "GB_ISDN",
-    "lbl612", "CB_612", "lbl613", "CB_613", "Z610", "Z611", "Z6121", "Z6131", "GB_SPD", "lbl614", "CB_614",
-    "Z6141", "lbl615", "CB_615", "Z6151", "lbl616", "CB_616", "Z6161", "GB_618", "Z6181"};
+    "GB_100",   "GB_200",   "GB_301",   "GB_302",    "GB_303",    "GB_305",  "GB_306",   "GB_307",
+    "lbl307_7", "CB_307_7", "CB_307_8", "lbl307_8",  "GB_308",    "GB_310",  "GB_400",   "GB_401",
+    "GB_402",   "GB_403",   "GB_405",   "GB_406411", "pnlKeyPad", "spdZ501", "lbl502_3", "CB_DssGP",
+    "opt508_2", "CB_508_2", "GB_602",   "GB_603",    "GB_604",    "CB_605",  "lbl605",   "CB_606",
+    "lbl606",   "GB_607",   "GB_608",   "CB_609",    "lbl609",    "Z6091",   "GB_ISDN",  "lbl612",
+    "CB_612",   "lbl613",   "CB_613",   "Z610",      "Z611",      "Z6121",   "Z6131",    "GB_SPD",
+    "lbl614",   "CB_614",   "Z6141",    "lbl615",    "CB_615",    "Z6151",   "lbl616",   "CB_616",
+    "Z6161",    "GB_618",   "Z6181"};
 const QStringList kActions{"Z6091", "Z610", "Z611", "Z6121", "Z6131", "Z6141", "Z6151", "Z6161", "Z6181"};
 // Controls and View-menu items no switch governs.
 const QStringList kUngoverned{"GB_502", "GB_600601", "Z600", "Z608"};
@@ -90,7 +92,8 @@ private slots:
 
     void everyGovernedControlIsListed() {
         QStringList names;
-        for (const ControlVisibility& control : ModelZoneVisibility(ModelDefinition())) names << control.objectName;
+        for (const ControlVisibility& control : ModelZoneVisibility(ModelDefinition()))
+            names << control.objectName;
         QCOMPARE(names, kGoverned);
     }
 
