@@ -160,6 +160,15 @@ private slots:
         QCOMPARE(item(*main, "Z6001")->menu()->actions().size(), 18);
     }
 
+    void modelHidesOnlyItsNineItems() {
+        auto main = window();
+        main->RefreshAllZoneViews();  // no model definition in force: every switch reads false
+        for (const char* name : {"Z6091", "Z610", "Z611", "Z6121", "Z6131", "Z6141", "Z6151", "Z6161", "Z6181"})
+            QVERIFY2(!item(*main, name)->isVisible(), name);
+        for (const char* name : {"Z1001", "Z3011", "KeyPad1", "Z6002", "Z6081", "SpeedDialCode1"})
+            QVERIFY2(item(*main, name)->isVisible(), name);
+    }
+
     void jumpShowsThePageWithoutTheGate() {
         test::ScriptedDialogs dialogs;
         auto main = window();
