@@ -89,11 +89,10 @@ private slots:
             return;
         }
         EXPECT_BYTES(rig, kAck);
-        const QList<DeviceLine::Chunk> chunks = rig.line->readChunks(30, 200);
-        QCOMPARE(chunks.size(), 4);  // the countdown, one text per chunk, then the application starts
-        QCOMPARE(chunks[0].bytes, QByteArray("3 secs, press 'esc' to exit...\r\n"));
-        QCOMPARE(chunks[2].bytes, QByteArray("1 secs, press 'esc' to exit...\r\n"));
-        QCOMPARE(chunks[3].bytes, QByteArray("jump F000:0020\r\n"));
+        // The countdown, then the application starts again.
+        QCOMPARE(rig.line->readUntil("jump F000:0020\r\n"),
+                 QByteArray("3 secs, press 'esc' to exit...\r\n2 secs, press 'esc' to exit...\r\n"
+                            "1 secs, press 'esc' to exit...\r\njump F000:0020\r\n"));
         rig.line->write(QByteArray::fromHex("01FE3300CCFF080009050E1C060B024B"));
         EXPECT_BYTES(rig, QByteArray::fromHex("02FD00FF00FF0000"));
         QCOMPARE(rig.sim.state().value(QLatin1String("loaderEntries")).toInt(), 1);

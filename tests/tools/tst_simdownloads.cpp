@@ -220,15 +220,16 @@ private slots:
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
             sim.addFault({{QLatin1String("kind"), QLatin1String("split")}, {QLatin1String("at"), 1}});
+            sim.setSection(QStringLiteral("timing"), {{QLatin1String("splitGapMs"), 400}});
         });
         const QByteArray image = rig.image();
         rig.line->write(QByteArray::fromHex("01FE0A00F5FF0000"));
         EXPECT_BYTES(rig, blockFrame(image, 0, rig.model.speedDialBlocks[0]));
         rig.line->write(kAck);
-        const QList<DeviceLine::Chunk> chunks = rig.line->readChunks(60, 400);
+        const QList<DeviceLine::Chunk> chunks = rig.line->readChunks(150, 800);
         QCOMPARE(chunks.size(), 2);
         QCOMPARE(chunks[0].bytes + chunks[1].bytes, blockFrame(image, 1, rig.model.speedDialBlocks[1]));
-        QVERIFY(chunks[1].atMs - chunks[0].atMs >= 100);
+        QVERIFY(chunks[1].atMs - chunks[0].atMs >= 150);
     }
 
     void lateBlockAfterTheEnd() {

@@ -112,11 +112,9 @@ private slots:
         });
         QVERIFY(toPrompt(rig));
         rig.line->type("upgrade\r");
-        const QList<DeviceLine::Chunk> chunks = rig.line->readChunks(25, 200);
-        QCOMPARE(chunks.size(), 3);
-        QVERIFY(chunks[0].bytes.startsWith("Check Flash Empty at"));
-        QVERIFY(chunks[1].bytes.startsWith("Check Flash Empty at"));
-        QCOMPARE(chunks[2].bytes, QByteArray("Start XModem Upgrade...\r\n"));
+        QCOMPARE(rig.line->readUntil("Start XModem Upgrade...\r\n"),
+                 QByteArray("Check Flash Empty at 0x00020000\r\nCheck Flash Empty at 0x00010000\r\n"
+                            "Start XModem Upgrade...\r\n"));
 
         struct Step {
             QByteArray send;

@@ -1,11 +1,13 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <csignal>
 #include <sys/stat.h>
 
 #include "core/inifile.h"
+#include "link/qtserialport.h"
 #include "simrig.h"
 #include "support/testprogramfolder.h"
 
@@ -37,6 +39,30 @@ private slots:
         QVERIFY(rig.sim.receivedFrames().isEmpty());
         QVERIFY(rig.sim.stop());
         QCOMPARE(rig.sim.memory(), rig.image());  // the outputs stay readable after the end
+    }
+
+    // The program's own serial port reaches the simulator: its chunks arrive whole, and closing the
+    // port ends a modem call.
+    void programsPortReachesIt() {
+        SimRig rig;
+        START_RIG(rig, [](SimulatedExchange& sim) {
+            sim.setSection(QStringLiteral("modem"), {{QLatin1String("enabled"), true}});
+        });
+        rig.line.reset();
+        QtSerialPort port;
+        PortSettings settings;
+        settings.device = rig.sim.devicePath();
+        settings.readIntervalMs = 100;
+        QVERIFY2(port.open(settings), qPrintable(port.errorString()));
+        QSignalSpy chunks(&port, &SerialPort::chunkReceived);
+        QVERIFY(port.send("ATQ0D,,1234,\r"));
+        QTRY_COMPARE(chunks.size(), 1);
+        QCOMPARE(chunks.takeFirst().first().toByteArray(), QByteArray("\r\nCONNECT 9600\r\n"));
+        QVERIFY(port.send(QByteArray::fromHex("01FE0400FBFF0000")));
+        QTRY_COMPARE(chunks.size(), 1);
+        QCOMPARE(chunks.takeFirst().first().toByteArray().left(9), QByteArray::fromHex("02FD00FF00FF0C0005"));
+        port.close();
+        QTRY_COMPARE(rig.sim.state().value(QLatin1String("hangUps")).toInt(), 1);
     }
 
     // Faults can be replaced while the simulator runs, so one exchange serves several steps.
