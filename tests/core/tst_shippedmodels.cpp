@@ -986,6 +986,17 @@ private slots:
                     stationByte(zone(508) + p, QStringLiteral("the hot line of port %1").arg(p));
                 else if (byte(zone(508) + p) > spdCount)
                     problem(QStringLiteral("the speed-dial hot line of port %1").arg(p));
+                // Zone509: the two values up to the bounds of the speed-dial size in force; the call
+                // time limit and the account-code group are two decimal digits each.
+                const QString bounds = namesOn ? QStringLiteral("SPDBlockTable227Enable")
+                                               : QStringLiteral("SPDBlockTable227Disable");
+                if (byte(zone(509) + p) > d.field(bounds, QString::number(std::min(size, 9)), 1) ||
+                    byte(za(QStringLiteral("Z509Block2")) + p) >
+                        d.field(bounds, QString::number(std::min(size, 9)), 2))
+                    problem(QStringLiteral("the Zone509 values of port %1 exceed %2").arg(p).arg(bounds));
+                for (const int bcd : {byte(zone(507) + p), byte(za(QStringLiteral("Z507FACAddr")) + p)})
+                    if ((bcd >> 4) > 9 || (bcd & 15) > 9)
+                        problem(QStringLiteral("a Zone507 value of port %1 is no two-digit number").arg(p));
             }
         }
         for (int model : files.keys())
