@@ -1,26 +1,16 @@
 #include "passwordread.h"
 
-#include "core/helpers.h"
-#include "core/inifile.h"
 #include "core/mainstate.h"
 #include "frames.h"
 #include "link.h"
 
 namespace pabx {
 
-QList<uint8_t> ReadTransferSection(const IniFile& definition, const QString& section) {
-    QList<uint8_t> blocks;
-    const int count = definition.readInteger(section, QStringLiteral("ItemCount"), 0);
-    for (int j = 1; j <= count && j <= 256; ++j)
-        blocks.append(uint8_t(definition.readInteger(section, QStringLiteral("Item") + ThreeDigitText(j), 0)));
-    return blocks;
-}
-
 void ConfirmProgrammingPassword(Link& link, MainState& state, const QList<uint8_t>& zone301Blocks,
                                 const PasswordReadHooks& hooks) {
     auto stopped = [&] { return hooks.stopped && hooks.stopped(); };
     const int count = int(zone301Blocks.size());
-    for (int j = 0; j < count; ++j) state.TransferList[size_t(j)] = zone301Blocks[j];
+    for (int j = 0; j < count && j < int(state.TransferList.size()); ++j) state.TransferList[size_t(j)] = zone301Blocks[j];
 
     const int ticks = link.timing().replyWaitTicks;
     // A wait that ends on the last tick counts as run out, even when a chunk came with it.

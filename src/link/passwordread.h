@@ -8,13 +8,8 @@
 
 namespace pabx {
 
-class IniFile;
 class Link;
 struct MainState;
-
-// The block numbers of one transfer section of a model definition ([TransZone301] and the others):
-// ItemCount, then Item001, Item002 ... (missing items read 0; only the low 8 bits go on the line).
-QList<uint8_t> ReadTransferSection(const IniFile& definition, const QString& section);
 
 // What the programming-password read needs from the window around it.
 struct PasswordReadHooks {

@@ -1,8 +1,6 @@
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include "core/inifile.h"
 #include "core/mainstate.h"
 #include "link/frames.h"
 #include "link/link.h"
@@ -66,16 +64,6 @@ private slots:
     void init() {
         LinkTiming::current() = LinkTiming{};
         LinkTiming::current().tickMs = 15;
-    }
-
-    void transferSectionsReadTheirItems() {
-        QTemporaryDir dir;
-        IniFile ini(dir.filePath(QStringLiteral("m.ini")));
-        ini.writeInteger(QStringLiteral("TransZone301"), QStringLiteral("ItemCount"), 3);
-        ini.writeInteger(QStringLiteral("TransZone301"), QStringLiteral("Item001"), 12);
-        ini.writeInteger(QStringLiteral("TransZone301"), QStringLiteral("Item002"), 0x113);  // low 8 bits
-        QCOMPARE(ReadTransferSection(ini, QStringLiteral("transzone301")), (QList<uint8_t>{12, 0x13, 0}));
-        QVERIFY(ReadTransferSection(ini, QStringLiteral("TransZone302")).isEmpty());
     }
 
     void aPasswordFamilyGetsTheDialogWithTheBlocksFirstBytes_data() {

@@ -3,8 +3,7 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include "core/inifile.h"
-#include "core/programfolder.h"
+#include "core/modeldefinition.h"
 #include "core/ui/dialogservice.h"
 #include "core/ui/frmget301pwd.h"
 #include "frmmain.h"
@@ -69,12 +68,8 @@ void TfrmMain::ConfirmProgrammingPassword() {
         ~Reset() { flag = false; }
     } reset{m_gateRunning};
 
-    QList<uint8_t> blocks;
-    if (ProgramFolder::isPlainFileName(m_state.ModelFileName)) {
-        const IniFile definition(
-            ProgramFolder::current().path(QStringLiteral("define\\") + m_state.ModelFileName));
-        blocks = ReadTransferSection(definition, QStringLiteral("TransZone301"));
-    }
+    // The Zone301 blocks of the model in force (none before a model is loaded).
+    const QList<uint8_t> blocks = m_model.definition().transferBlocks(QStringLiteral("TransZone301"));
     PasswordReadHooks hooks;
     hooks.showDialog = [this](const std::array<uint8_t, 8>& code) {
         TfrmGet301PWD dialog(m_state, this);
