@@ -9,6 +9,7 @@
 #include "core/mainwindow/toolbuttons.h"
 #include "core/ui/aboutbox.h"
 #include "core/ui/frmparams.h"
+#include "link/linktiming.h"
 #include "support/fakeserialport.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"
@@ -47,6 +48,9 @@ class TestToolBar : public QObject {
 
 private slots:
     void init() {
+        // The new-file command asks a (silent) exchange first: its waits are kept short.
+        LinkTiming::current() = LinkTiming{};
+        LinkTiming::current().tickMs = 10;
         m_folder = std::make_unique<test::TestProgramFolder>();
         m_folder->write(QStringLiteral("help/English.html"), "<html><body>Manual</body></html>");
     }
@@ -102,9 +106,6 @@ private slots:
         QVERIFY(b);
         b->setEnabled(true);
         b->click();
-        const bool dataFileCommand = button == QLatin1String("spbNew") || button == QLatin1String("spbOpen") ||
-                                     button == QLatin1String("spbSave");
-        if (dataFileCommand && main->StatusPanels[0]->text().isEmpty()) QSKIP("the data-file commands are not wired yet");
         QCOMPARE(main->StatusPanels[0]->text(), status);
         QCOMPARE(main->StatusPanels[1]->text(), hint);
     }
