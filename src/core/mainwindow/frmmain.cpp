@@ -294,6 +294,9 @@ void TfrmMain::LoadMainFormLanguage(const QString& path) {
 void TfrmMain::RefreshAllZoneViews() {
     ApplyModelZoneVisibility();
     ShowToolButtonHints();
+    setStatus(0, m_texts.uiString(36));
+    setStatus(1, m_texts.uiString(37));
+    setStatus(2, m_state.DataFilePath);
 }
 
 bool TfrmMain::IdentifyModel() {

@@ -249,10 +249,14 @@ private slots:
         QCOMPARE(printed, QStringLiteral("KeyPad2"));
     }
 
-    void pageRefreshSetsTheHints() {
+    void pageRefreshSetsTheHintsAndTheStatusBar() {
         auto main = window();
+        main->state().DataFilePath = QStringLiteral("/data/office.qvr");
         main->RefreshAllZoneViews();
         QCOMPARE(main->toolButton("spbLock")->toolTip(), QStringLiteral("UIString 13"));
+        QCOMPARE(main->StatusPanels[0]->text(), QStringLiteral("UIString 36"));
+        QCOMPARE(main->StatusPanels[1]->text(), QStringLiteral("UIString 37"));
+        QCOMPARE(main->StatusPanels[2]->text(), QStringLiteral("/data/office.qvr"));
     }
 };
 
