@@ -34,8 +34,9 @@ DataFileRead ReadDataFile(const QString& path) {
     QByteArray bytes = file.read(DataImage::Size + 1);
     if (bytes.size() != DataImage::Size) {
         // The file changed under us, or the read failed part way: judged by what was really read.
-        result.status = bytes.isEmpty() && file.error() != QFileDevice::NoError ? DataFileRead::Status::CannotOpen
-                                                                                 : DataFileRead::Status::WrongSize;
+        result.status = bytes.isEmpty() && file.error() != QFileDevice::NoError
+                            ? DataFileRead::Status::CannotOpen
+                            : DataFileRead::Status::WrongSize;
         result.size = bytes.size();
         result.errorText = file.errorString();
         return result;
@@ -47,8 +48,9 @@ DataFileRead ReadDataFile(const QString& path) {
 
 QString DataFileSizeMessage(const QString& path, qint64 size) {
     const QLocale english(QLocale::English);
-    return QStringLiteral("%1 is not a data file of this program: it holds %2 bytes, and a data file holds "
-                          "exactly %3 bytes. Nothing was loaded.")
+    return QStringLiteral(
+               "%1 is not a data file of this program: it holds %2 bytes, and a data file holds "
+               "exactly %3 bytes. Nothing was loaded.")
         .arg(QFileInfo(path).fileName(), english.toString(size), english.toString(DataImage::Size));
 }
 

@@ -5,12 +5,18 @@ namespace pabx {
 namespace {
 int digitCode(QChar c) {
     switch (c.unicode()) {
-        case '#': return 12;
-        case '*': return 11;
-        case '0': return 10;
-        case '_': return 15;
-        case 'd': return 0;
-        default: break;
+        case '#':
+            return 12;
+        case '*':
+            return 11;
+        case '0':
+            return 10;
+        case '_':
+            return 15;
+        case 'd':
+            return 0;
+        default:
+            break;
     }
     // Characters are single bytes; one outside that range has no code and matches nothing.
     if (c.unicode() > 0xFF) return -1;

@@ -38,7 +38,9 @@ QByteArray BuildCommandFrame(uint8_t code, const QByteArray& payload);
 
 // The control frame 01 FE code 00 ~code FF 00 00.
 QByteArray BuildControlFrame(uint8_t code);
-inline QByteArray BuildControlFrame(ControlCode code) { return BuildControlFrame(static_cast<uint8_t>(code)); }
+inline QByteArray BuildControlFrame(ControlCode code) {
+    return BuildControlFrame(static_cast<uint8_t>(code));
+}
 
 // The request for one block: 01 FE 21 00 DE FF 01 b b.
 QByteArray BuildBlockRequestFrame(uint8_t block);

@@ -10,7 +10,8 @@ void ConfirmProgrammingPassword(Link& link, MainState& state, const QList<uint8_
                                 const PasswordReadHooks& hooks) {
     auto stopped = [&] { return hooks.stopped && hooks.stopped(); };
     const int count = int(zone301Blocks.size());
-    for (int j = 0; j < count && j < int(state.TransferList.size()); ++j) state.TransferList[size_t(j)] = zone301Blocks[j];
+    for (int j = 0; j < count && j < int(state.TransferList.size()); ++j)
+        state.TransferList[size_t(j)] = zone301Blocks[j];
 
     const int ticks = link.timing().replyWaitTicks;
     // A wait that ends on the last tick counts as run out, even when a chunk came with it.

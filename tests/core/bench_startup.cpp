@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
             out << "the start-up did not get ready: " << dialogs.texts().join(QLatin1Char('|')) << "\n";
             return 1;
         }
-        if (run == 0) first = elapsed;  // the first run, as the program meets it, warms the caches
-        else ms.push_back(elapsed);
+        if (run == 0)
+            first = elapsed;  // the first run, as the program meets it, warms the caches
+        else
+            ms.push_back(elapsed);
         main->state().CleanFlag = 1;
         main.reset();
     }

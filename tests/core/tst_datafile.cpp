@@ -31,7 +31,8 @@ private slots:
         PasswordRecord record{};
         ScrambleFilePassword(record, 0, FilePasswordBytes(QStringLiteral("aZ9")), 3);
         QCOMPARE(int(record[0]), 1);
-        for (int i = 1; i <= 8; ++i) QVERIFY2(record[size_t(i)] >= 1 && record[size_t(i)] <= 99, qPrintable(QString::number(i)));
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY2(record[size_t(i)] >= 1 && record[size_t(i)] <= 99, qPrintable(QString::number(i)));
         // p3..p7 are zero: no characters there.
         for (int i = 9 + 2 * 3; i <= 24; ++i) QCOMPARE(int(record[size_t(i)]), 0);
         QCOMPARE(int(record[25]), 3);
@@ -76,8 +77,10 @@ private slots:
         QTest::newRow("shorter") << "aZ" << true << int(FilePasswordCheck::Wrong);
         QTest::newRow("longer") << "aZ9x" << true << int(FilePasswordCheck::Wrong);
         QTest::newRow("cancel, held text of other length") << "" << false << int(FilePasswordCheck::Wrong);
-        QTest::newRow("cancel, held text of the same length") << "abc" << false << int(FilePasswordCheck::Cancelled);
-        QTest::newRow("cancel, held text is the password") << "aZ9" << false << int(FilePasswordCheck::Cancelled);
+        QTest::newRow("cancel, held text of the same length")
+            << "abc" << false << int(FilePasswordCheck::Cancelled);
+        QTest::newRow("cancel, held text is the password")
+            << "aZ9" << false << int(FilePasswordCheck::Cancelled);
     }
     void judgingAnswers() {
         QFETCH(QString, held);
@@ -126,13 +129,15 @@ private slots:
         QVERIFY(read.ok());
         QCOMPARE(read.bytes, content);
         PasswordRecord expected{};
-        for (int i = 0; i < 26; ++i) expected[size_t(i)] = uint8_t(content[DataImage::PasswordRecordOffset + i]);
+        for (int i = 0; i < 26; ++i)
+            expected[size_t(i)] = uint8_t(content[DataImage::PasswordRecordOffset + i]);
         QCOMPARE(read.passwordRecord(), expected);
     }
 
     void missingFileCannotBeOpened() {
         QTemporaryDir dir;
-        QCOMPARE(ReadDataFile(dir.filePath(QStringLiteral("none.qvr"))).status, DataFileRead::Status::CannotOpen);
+        QCOMPARE(ReadDataFile(dir.filePath(QStringLiteral("none.qvr"))).status,
+                 DataFileRead::Status::CannotOpen);
         QCOMPARE(ReadDataFile(dir.path()).status, DataFileRead::Status::CannotOpen);
         QCOMPARE(ReadDataFile(QString()).status, DataFileRead::Status::CannotOpen);
     }
@@ -157,10 +162,14 @@ private slots:
     void saveNames_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("plain name") << "/d/site" << "/d/site.qvr";
-        QTest::newRow("own extension") << "/d/site.dat" << "/d/site.dat";
-        QTest::newRow("dot in the folder only") << "/d/v1.2/site" << "/d/v1.2/site.qvr";
-        QTest::newRow("upper case extension") << "/d/SITE.QVR" << "/d/SITE.QVR";
+        QTest::newRow("plain name") << "/d/site"
+                                    << "/d/site.qvr";
+        QTest::newRow("own extension") << "/d/site.dat"
+                                       << "/d/site.dat";
+        QTest::newRow("dot in the folder only") << "/d/v1.2/site"
+                                                << "/d/v1.2/site.qvr";
+        QTest::newRow("upper case extension") << "/d/SITE.QVR"
+                                              << "/d/SITE.QVR";
     }
     void saveNames() {
         QFETCH(QString, chosen);

@@ -13,17 +13,46 @@ private slots:
         QTest::addColumn<QString>("uid");
         QTest::addColumn<QString>("pwd");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("exact") << "admin" << "pw12" << "admin" << "pw12" << true;
-        QTest::newRow("trailing blanks are trimmed") << "admin   " << "pw12  " << "admin" << "pw12" << true;
-        QTest::newRow("name in another case") << "ADMIN" << "pw12" << "admin" << "pw12" << false;
-        QTest::newRow("password in another case") << "admin" << "PW12" << "admin" << "pw12" << false;
-        QTest::newRow("leading blank in the name") << " admin" << "pw12" << "admin" << "pw12" << false;
-        QTest::newRow("leading blank in the password") << "admin" << " pw12" << "admin" << "pw12" << false;
-        QTest::newRow("no login stored, blank fields") << "" << "   " << "" << "" << true;
-        QTest::newRow("no login stored, something typed") << "x" << "" << "" << "" << false;
-        QTest::newRow("name only") << "admin" << "" << "admin" << "" << true;
-        QTest::newRow("stored name with a trailing blank can never be typed") << "admin " << "" << "admin " << ""
-                                                                              << false;
+        QTest::newRow("exact") << "admin"
+                               << "pw12"
+                               << "admin"
+                               << "pw12" << true;
+        QTest::newRow("trailing blanks are trimmed") << "admin   "
+                                                     << "pw12  "
+                                                     << "admin"
+                                                     << "pw12" << true;
+        QTest::newRow("name in another case") << "ADMIN"
+                                              << "pw12"
+                                              << "admin"
+                                              << "pw12" << false;
+        QTest::newRow("password in another case") << "admin"
+                                                  << "PW12"
+                                                  << "admin"
+                                                  << "pw12" << false;
+        QTest::newRow("leading blank in the name") << " admin"
+                                                   << "pw12"
+                                                   << "admin"
+                                                   << "pw12" << false;
+        QTest::newRow("leading blank in the password") << "admin"
+                                                       << " pw12"
+                                                       << "admin"
+                                                       << "pw12" << false;
+        QTest::newRow("no login stored, blank fields") << ""
+                                                       << "   "
+                                                       << ""
+                                                       << "" << true;
+        QTest::newRow("no login stored, something typed") << "x"
+                                                          << ""
+                                                          << ""
+                                                          << "" << false;
+        QTest::newRow("name only") << "admin"
+                                   << ""
+                                   << "admin"
+                                   << "" << true;
+        QTest::newRow("stored name with a trailing blank can never be typed") << "admin "
+                                                                              << ""
+                                                                              << "admin "
+                                                                              << "" << false;
     }
     void theLoginRules() {
         QFETCH(QString, name);
@@ -51,7 +80,8 @@ private slots:
 
     void malformedHashesAreTakenAsPlainText() {
         // A value that only looks like a hash never runs an absurd iteration count.
-        const QString huge = QStringLiteral("pbkdf2-sha256$2000000000$c2FsdA==$") + QString(44, QLatin1Char('A'));
+        const QString huge =
+            QStringLiteral("pbkdf2-sha256$2000000000$c2FsdA==$") + QString(44, QLatin1Char('A'));
         QVERIFY(!IsLoginPasswordHash(huge));
         QVERIFY(!LoginPasswordMatches(QStringLiteral("x"), huge));
         QVERIFY(LoginPasswordMatches(huge, huge));

@@ -38,12 +38,12 @@ private slots:
         QTest::newRow("wrong digit") << fourDigits << "1235" << false;
         QTest::newRow("eight compared") << ProgPasswordCode{1, 2, 3, 4, 5, 6, 7, 8} << "12345678" << true;
         QTest::newRow("ninth ignored") << ProgPasswordCode{1, 2, 3, 4, 5, 6, 7, 8} << "123456789" << true;
-        QTest::newRow("below 48 never matches") << ProgPasswordCode{uint8_t(-8 & 0xFF), W, W, W, W, W, W, W} << "("
-                                                << false;
-        QTest::newRow("above 175 never matches") << ProgPasswordCode{uint8_t(0xB0 - 48), W, W, W, W, W, W, W}
-                                                 << QString(QChar(0xB0)) << false;
-        QTest::newRow("175 still matches") << ProgPasswordCode{uint8_t(175 - 48), W, W, W, W, W, W, W}
-                                           << QString(QChar(175)) << true;
+        QTest::newRow("below 48 never matches")
+            << ProgPasswordCode{uint8_t(-8 & 0xFF), W, W, W, W, W, W, W} << "(" << false;
+        QTest::newRow("above 175 never matches")
+            << ProgPasswordCode{uint8_t(0xB0 - 48), W, W, W, W, W, W, W} << QString(QChar(0xB0)) << false;
+        QTest::newRow("175 still matches")
+            << ProgPasswordCode{uint8_t(175 - 48), W, W, W, W, W, W, W} << QString(QChar(175)) << true;
     }
     void matching() {
         QFETCH(ProgPasswordCode, code);

@@ -78,7 +78,8 @@ private slots:
         const QByteArray code = QByteArray::fromHex("0102030405065F5F");
         ScriptedExchange exchange(rig.port, {{identification(letters.constData())}, {passwordBlock(code)}});
         QList<std::array<uint8_t, 8>> dialogs;
-        ConfirmProgrammingPassword(rig.link, rig.state, {40, 41}, {[&](const auto& c) { dialogs.append(c); }, {}, {}});
+        ConfirmProgrammingPassword(rig.link, rig.state, {40, 41},
+                                   {[&](const auto& c) { dialogs.append(c); }, {}, {}});
         QCOMPARE(rig.port.sent(), (QList<QByteArray>{kStart, BuildBlockRequestFrame(40)}));
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(dialogs[0].data()), 8), code);
@@ -151,12 +152,13 @@ private slots:
         ScriptedExchange exchange(rig.port, {{identification("SI")}, {block}});
         bool ending = false;
         int dialogs = 0;
-        ConfirmProgrammingPassword(rig.link, rig.state, {1}, {[&](const auto&) {
-                                                                  ++dialogs;
-                                                                  ending = true;
-                                                              },
-                                                              [&] { return ending; },
-                                                              {}});
+        ConfirmProgrammingPassword(rig.link, rig.state, {1},
+                                   {[&](const auto&) {
+                                        ++dialogs;
+                                        ending = true;
+                                    },
+                                    [&] { return ending; },
+                                    {}});
         QCOMPARE(dialogs, 1);
         // It returned without waiting out another answer.
         QCOMPARE(rig.link.TimerTicks, 0);

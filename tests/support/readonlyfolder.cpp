@@ -1,11 +1,11 @@
 #include "readonlyfolder.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace pabx::test {
 
@@ -18,8 +18,10 @@ bool setOverrides(bool on) {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
     if (syscall(SYS_capget, &header, data) != 0) return false;
-    if (on) data[0].effective |= kOverrides & data[0].permitted;
-    else data[0].effective &= ~kOverrides;
+    if (on)
+        data[0].effective |= kOverrides & data[0].permitted;
+    else
+        data[0].effective &= ~kOverrides;
     return syscall(SYS_capset, &header, data) == 0;
 }
 
@@ -37,8 +39,8 @@ ReadOnlyFolder::ReadOnlyFolder(QString path) : m_path(std::move(path)) {
 
 ReadOnlyFolder::~ReadOnlyFolder() {
     if (m_droppedCapability) setOverrides(true);
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                      QFile::ExeGroup);
+    QFile::setPermissions(
+        m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
 }
 
 }  // namespace pabx::test

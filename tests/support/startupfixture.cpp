@@ -24,7 +24,8 @@ void WriteInstallation(const TestProgramFolder& folder, const Installation& inst
     QByteArray ini;
     ini += "[LoginParam]\nUID=" + installation.uid.toUtf8() + "\nPWD=" + installation.pwd.toUtf8() +
            "\nSelectItem=1\nDefaultItem=1\n";
-    ini += "[LoginLanguageItem]\nItem001=English\n[LoginLanguageItemFile]\nItem001=English.ini,English.html\n";
+    ini +=
+        "[LoginLanguageItem]\nItem001=English\n[LoginLanguageItemFile]\nItem001=English.ini,English.html\n";
     ini += "[SystemParam]\nMailAddress=support@example.com\nURLAddress=https://example.com\n";
     ini += "[DefaultIni]\nIniData=" + installation.dataFileName.toUtf8() + "\n";
     ini += "[PABXVersion]\n" + QByteArray::number(installation.modelCode) + "=" +
@@ -34,7 +35,8 @@ void WriteInstallation(const TestProgramFolder& folder, const Installation& inst
     folder.write(QStringLiteral("Init/StartUp.ini"), ini);
     if (!installation.dataFile.isEmpty())
         folder.write(QStringLiteral("dbf/") + installation.dataFileName, installation.dataFile);
-    if (installation.withDefinition) DefinitionFixture().writeTo(folder, DefinitionFileName(installation.modelCode));
+    if (installation.withDefinition)
+        DefinitionFixture().writeTo(folder, DefinitionFileName(installation.modelCode));
 }
 
 std::function<int(QDialog&)> AnswerLogin(const QString& name, const QString& password,

@@ -12,8 +12,8 @@ class TestProgramFolder;
 // What a start-up finds in the program folder: the start-up file with its login, language and
 // model list, the start-up data file and the model definition it names.
 struct Installation {
-    QString uid;                 // [LoginParam] UID
-    QString pwd;                 // [LoginParam] PWD as stored
+    QString uid;  // [LoginParam] UID
+    QString pwd;  // [LoginParam] PWD as stored
     QString dataFileName = QStringLiteral("test.qvr");
     QByteArray dataFile;         // written as dbf/<dataFileName> unless empty
     int modelCode = 2;           // the [PABXVersion] entry written

@@ -126,7 +126,8 @@ void TfrmMain::spbSaveClick() {
     setStatus(1, spbSave->toolTip());
 
     PasswordRecord& record = m_state.FilePasswordRecord;
-    const int outcome = AskNewFilePassword(this, m_texts, m_state.FilePasswordText, m_texts.messageString(39));
+    const int outcome =
+        AskNewFilePassword(this, m_texts, m_state.FilePasswordText, m_texts.messageString(39));
     if (outcome == 2) {
         ScrambleFilePassword(record, 0, FilePasswordBytes(m_state.FilePasswordText),
                              uint8_t(m_state.FilePasswordText.size()));
@@ -150,12 +151,15 @@ void TfrmMain::spbSaveClick() {
         // Only a whole data file carries a record; whatever else stands there has no password.
         const PasswordRecord existingRecord = existing.passwordRecord();
         if (IsFilePasswordProtected(existingRecord) &&
-            !CheckFilePassword(this, m_texts, m_state.FilePasswordText, existingRecord, m_texts.messageString(39)))
+            !CheckFilePassword(this, m_texts, m_state.FilePasswordText, existingRecord,
+                               m_texts.messageString(39)))
             return;
         // The record to be written gets fresh multipliers.
         const PasswordCharacters characters = FilePasswordCharacters(record);
-        if (record[0] == 0) ScrambleFilePassword(record, 1, {}, 0);
-        else ScrambleFilePassword(record, 0, characters, FilePasswordLength(record));
+        if (record[0] == 0)
+            ScrambleFilePassword(record, 1, {}, 0);
+        else
+            ScrambleFilePassword(record, 0, characters, FilePasswordLength(record));
     }
 
     QByteArray bytes = m_state.dataImage.toByteArray();
@@ -163,8 +167,9 @@ void TfrmMain::spbSaveClick() {
     QString why;
     if (!WriteDataFile(path, bytes, &why)) {
         // The old file and the clean flag stay as they were.
-        dialogs.error(this, m_texts.messageString(10) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path) +
-                                QStringLiteral(" (") + why + QLatin1Char(')'));
+        dialogs.error(this, m_texts.messageString(10) + QStringLiteral("\n\n") +
+                                QDir::toNativeSeparators(path) + QStringLiteral(" (") + why +
+                                QLatin1Char(')'));
         return;
     }
     m_state.dataImage.setBytes(DataImage::PasswordRecordOffset, recordBytes(record));

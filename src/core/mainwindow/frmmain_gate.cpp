@@ -24,7 +24,8 @@ public:
             if (!m_userInput) return;
             // Runs after the change has been made and its event handled, as the page's own change
             // handler would.
-            QMetaObject::invokeMethod(this, [this] { m_changed(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { m_changed(); }, Qt::QueuedConnection);
         });
     }
 
@@ -39,7 +40,8 @@ protected:
                 m_userInput = true;
                 QTimer::singleShot(0, this, [this] { m_userInput = false; });
                 break;
-            default: break;
+            default:
+                break;
         }
         return false;
     }

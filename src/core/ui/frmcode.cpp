@@ -136,14 +136,19 @@ bool CheckFilePassword(QWidget* parent, const TextTable& texts, QString& filePas
     dialog.setWindowTitle(caption);
     DialogService::current().exec(dialog);
     switch (JudgeFilePassword(record, filePasswordText, dialog.Tag == 5)) {
-        case FilePasswordCheck::Passed: return true;
-        case FilePasswordCheck::Wrong: DialogService::current().warn(parent, texts.messageString(43)); return false;
-        case FilePasswordCheck::Cancelled: return false;
+        case FilePasswordCheck::Passed:
+            return true;
+        case FilePasswordCheck::Wrong:
+            DialogService::current().warn(parent, texts.messageString(43));
+            return false;
+        case FilePasswordCheck::Cancelled:
+            return false;
     }
     return false;
 }
 
-int AskNewFilePassword(QWidget* parent, const TextTable& texts, QString& filePasswordText, const QString& caption) {
+int AskNewFilePassword(QWidget* parent, const TextTable& texts, QString& filePasswordText,
+                       const QString& caption) {
     TfrmCode dialog(texts, filePasswordText, parent);
     dialog.Tag = 0;
     dialog.showConfirmation(true);

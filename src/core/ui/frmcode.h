@@ -56,6 +56,7 @@ bool CheckFilePassword(QWidget* parent, const TextTable& texts, QString& filePas
                        const PasswordRecord& record, const QString& caption);
 
 // Asks for a new file password with its confirmation; the dialog's outcome (2 set, 3 cancelled).
-int AskNewFilePassword(QWidget* parent, const TextTable& texts, QString& filePasswordText, const QString& caption);
+int AskNewFilePassword(QWidget* parent, const TextTable& texts, QString& filePasswordText,
+                       const QString& caption);
 
 }  // namespace pabx

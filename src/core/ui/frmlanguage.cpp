@@ -143,7 +143,8 @@ TfrmLanguage::TfrmLanguage(MainState& state, TextTable& texts, QWidget* parent)
     setTabOrder(spbCancel, spbLogin);
 
     // The remembered programming passwords are made ready before anyone can need them.
-    if (!SavedProgPasswords::ensureExist()) DialogService::current().error(this, QStringLiteral("Create Error"));
+    if (!SavedProgPasswords::ensureExist())
+        DialogService::current().error(this, QStringLiteral("Create Error"));
 
     FormCreate();
     mskLoginName->setFocus();
@@ -170,7 +171,8 @@ void TfrmLanguage::applyDialogTexts(const QString& languageFile) {
     spbCancel->setText(text("006"));
     spbLogin->setText(text("007"));
     m_state.LoginFailText = text("008");
-    m_texts.MessageStringText[30] = language.readString(QStringLiteral("MessageString"), QStringLiteral("030"), kError);
+    m_texts.MessageStringText[30] =
+        language.readString(QStringLiteral("MessageString"), QStringLiteral("030"), kError);
 }
 
 void TfrmLanguage::FormCreate() {
@@ -224,13 +226,15 @@ void TfrmLanguage::spbLoginClick() {
     } else if (m_state.ParamsLogin == 1) {
         m_state.ParamsLogin = 0;
     } else {
-        const QString entry = startUp.readString(kLanguageItemFile, itemKey(CBLang->currentIndex() + 1), kError);
+        const QString entry =
+            startUp.readString(kLanguageItemFile, itemKey(CBLang->currentIndex() + 1), kError);
         m_state.ManualFile = GetDelimitedField(2, entry, QStringLiteral(","));
         m_state.MailAddress = startUp.readString(kSystemParam, QStringLiteral("MailAddress"), kError);
         m_state.LanguageFile = languageFilePath(entry);
         if (m_applyLanguage) m_applyLanguage(m_state.LanguageFile);
         m_state.DataFilePath = FileInProgramFolder(
-            QStringLiteral("dbf"), startUp.readString(QStringLiteral("DefaultIni"), QStringLiteral("IniData"), kError));
+            QStringLiteral("dbf"),
+            startUp.readString(QStringLiteral("DefaultIni"), QStringLiteral("IniData"), kError));
     }
     accept();
 }

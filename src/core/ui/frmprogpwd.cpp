@@ -20,7 +20,8 @@ const QString kEightBlanks(8, QLatin1Char(' '));
 const QString kSet = QStringLiteral("Password is Set");
 const QString kNull = QStringLiteral("Password is Null");
 const QString kSetHere = QStringLiteral("Password is Set (*)");
-const QString kDifferent = QStringLiteral("Password and Confirmed Password are Different! Please Key In Again!");
+const QString kDifferent =
+    QStringLiteral("Password and Confirmed Password are Different! Please Key In Again!");
 const QString kCreateError = QStringLiteral("Create Error");
 
 QLabel* blueLabel(QWidget* parent, const QString& text) {

@@ -203,8 +203,9 @@ private slots:
         m_main->spbSaveClick();
         QCOMPARE(readFile(dbf(QStringLiteral("site.qvr"))), original);
         QCOMPARE(int(m_main->state().CleanFlag), 0);
-        const QString question = m_main->texts().messageString(8) + QLatin1Char(' ') + dbf(QStringLiteral("site.qvr")) +
-                                 QLatin1Char(' ') + m_main->texts().messageString(9);
+        const QString question = m_main->texts().messageString(8) + QLatin1Char(' ') +
+                                 dbf(QStringLiteral("site.qvr")) + QLatin1Char(' ') +
+                                 m_main->texts().messageString(9);
         QCOMPARE(dialogs.texts().first(), question);
         QCOMPARE(passwords.captions().last(), m_main->texts().messageString(39));
 
@@ -274,7 +275,8 @@ private slots:
         dialogs.answerFileName(path);
         m_main->spbOpenClick();
         QCOMPARE(dialogs.shown().size(), 1);
-        QVERIFY2(dialogs.texts().first().contains(QStringLiteral("71,999")), qPrintable(dialogs.texts().first()));
+        QVERIFY2(dialogs.texts().first().contains(QStringLiteral("71,999")),
+                 qPrintable(dialogs.texts().first()));
         QCOMPARE(image().toByteArray(), before);
         QCOMPARE(m_main->state().DataFilePath, pathBefore);
         QCOMPARE(int(m_main->state().ProgPwdConfirmed), 1);

@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "core/filepassword.h"
 #include "core/inifile.h"
@@ -26,18 +26,20 @@ using namespace pabx;
 namespace {
 // A start-up file with two languages and, where given, a login.
 QByteArray startUpIni(const QString& uid, const QString& pwd) {
-    return QStringLiteral("[LoginParam]\nUID=%1\nPWD=%2\nSelectItem=2\nDefaultItem=1\n"
-                          "[LoginLanguageItem]\nItem001=English\nItem002=Second\n"
-                          "[LoginLanguageItemFile]\nItem001=English.ini,English.pdf\nItem002=Second.ini,Second.pdf\n"
-                          "[SystemParam]\nMailAddress=support@example.com\nURLAddress=https://example.com\n"
-                          "[DefaultIni]\nIniData=default.qvr\n"
-                          "; a comment that must survive\n[Other]\nKeep=me\n")
+    return QStringLiteral(
+               "[LoginParam]\nUID=%1\nPWD=%2\nSelectItem=2\nDefaultItem=1\n"
+               "[LoginLanguageItem]\nItem001=English\nItem002=Second\n"
+               "[LoginLanguageItemFile]\nItem001=English.ini,English.pdf\nItem002=Second.ini,Second.pdf\n"
+               "[SystemParam]\nMailAddress=support@example.com\nURLAddress=https://example.com\n"
+               "[DefaultIni]\nIniData=default.qvr\n"
+               "; a comment that must survive\n[Other]\nKeep=me\n")
         .arg(uid, pwd)
         .toUtf8();
 }
 
 const QByteArray kSecondLanguage =
-    "[LoginForm]\n001=Second caption\n002=Second heading\n008=Second: wrong login\n[MessageString]\n030=Second wait\n";
+    "[LoginForm]\n001=Second caption\n002=Second heading\n008=Second: wrong "
+    "login\n[MessageString]\n030=Second wait\n";
 
 // Types into the login dialog and presses the login button; the dialog's outcome.
 int typeLogin(TfrmLanguage& dialog, const QString& name, const QString& password) {
@@ -112,11 +114,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("right") << "admin" << "pw12" << true;
-        QTest::newRow("trailing blanks") << "admin  " << "pw12 " << true;
-        QTest::newRow("upper case name") << "ADMIN" << "pw12" << false;
-        QTest::newRow("leading blank in the password") << "admin" << " pw12" << false;
-        QTest::newRow("blank fields") << "" << "" << false;
+        QTest::newRow("right") << "admin"
+                               << "pw12" << true;
+        QTest::newRow("trailing blanks") << "admin  "
+                                         << "pw12 " << true;
+        QTest::newRow("upper case name") << "ADMIN"
+                                         << "pw12" << false;
+        QTest::newRow("leading blank in the password") << "admin"
+                                                       << " pw12" << false;
+        QTest::newRow("blank fields") << ""
+                                      << "" << false;
     }
     void loginCases() {
         QFETCH(QString, name);
@@ -158,11 +165,13 @@ private slots:
             QCOMPARE(typeLogin(dialog, QStringLiteral("admin"), QStringLiteral("pw12")), 1);
         }
         const IniFile after(file);
-        const QString stored = after.readString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), QString());
+        const QString stored =
+            after.readString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), QString());
         QVERIFY(IsLoginPasswordHash(stored));
         QCOMPARE(m_state.PWD, stored);
         // Every other key and the comment stay.
-        QCOMPARE(after.readString(QStringLiteral("Other"), QStringLiteral("Keep"), QString()), QStringLiteral("me"));
+        QCOMPARE(after.readString(QStringLiteral("Other"), QStringLiteral("Keep"), QString()),
+                 QStringLiteral("me"));
         QVERIFY(QFile(file).open(QIODevice::ReadOnly));
         QFile raw(file);
         raw.open(QIODevice::ReadOnly);
@@ -245,7 +254,8 @@ private slots:
         });
         QCOMPARE(AskNewFilePassword(nullptr, m_texts, held, QStringLiteral("Save")), 2);
         QCOMPARE(held, QStringLiteral("abcdefgh"));
-        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("Enter the password"), QStringLiteral("Different")}));
+        QCOMPARE(dialogs.texts(),
+                 (QStringList{QStringLiteral("Enter the password"), QStringLiteral("Different")}));
 
         PasswordRecord record{};
         ScrambleFilePassword(record, 0, FilePasswordBytes(QStringLiteral("abc")), 3);
@@ -265,7 +275,8 @@ private slots:
         QVERIFY(!CheckFilePassword(nullptr, m_texts, held, record, QStringLiteral("Open")));
         answer(QStringLiteral("abcd"));
         QVERIFY(!CheckFilePassword(nullptr, m_texts, held, record, QStringLiteral("Open")));
-        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("Wrong password"), QStringLiteral("Wrong password")}));
+        QCOMPARE(dialogs.texts(),
+                 (QStringList{QStringLiteral("Wrong password"), QStringLiteral("Wrong password")}));
 
         // Cancel: a message only when the held text's length differs from the stored length.
         dialogs.clear();
@@ -332,7 +343,8 @@ private slots:
         QVERIFY(dialogs.texts().contains(
             QStringLiteral("Password and Confirmed Password are Different! Please Key In Again!")));
         // No password ever appears in the list.
-        for (int i = 0; i < dialog.lstPWD->count(); ++i) QVERIFY(!dialog.lstPWD->item(i)->text().contains(QStringLiteral("1234")));
+        for (int i = 0; i < dialog.lstPWD->count(); ++i)
+            QVERIFY(!dialog.lstPWD->item(i)->text().contains(QStringLiteral("1234")));
     }
 
     void confirmationTriesTheRememberedPasswordsFirst() {
@@ -398,8 +410,9 @@ private slots:
         test::ScriptedDialogs dialogs;
         QStringList steps;
         TfrmGet301PWD dialog(m_state);
-        dialog.setEndingHooks([&] { steps << QStringLiteral("save offered"); },
-                              [&] { steps << QStringLiteral("ended after: ") + dialogs.texts().join(QLatin1Char('|')); });
+        dialog.setEndingHooks(
+            [&] { steps << QStringLiteral("save offered"); },
+            [&] { steps << QStringLiteral("ended after: ") + dialogs.texts().join(QLatin1Char('|')); });
         dialog.ExpectedPasswordCode = {1, 0x5F, 0x5F, 0x5F, 0x5F, 0x5F, 0x5F, 0x5F};
         dialog.show();
         for (int i = 0; i < 11; ++i) {

@@ -30,13 +30,27 @@ QString typedFor(const std::array<uint8_t, 8>& code) {
     QString text;
     for (const uint8_t c : code) {
         switch (c) {
-            case 10: text += QLatin1Char('0'); break;
-            case 11: text += QLatin1Char('*'); break;
-            case 12: text += QLatin1Char('#'); break;
-            case 15: text += QLatin1Char('_'); break;
-            case 0: text += QLatin1Char('d'); break;
-            case 0x5F: text += QLatin1Char('x'); break;
-            default: text += QChar(char(c + 48)); break;
+            case 10:
+                text += QLatin1Char('0');
+                break;
+            case 11:
+                text += QLatin1Char('*');
+                break;
+            case 12:
+                text += QLatin1Char('#');
+                break;
+            case 15:
+                text += QLatin1Char('_');
+                break;
+            case 0:
+                text += QLatin1Char('d');
+                break;
+            case 0x5F:
+                text += QLatin1Char('x');
+                break;
+            default:
+                text += QChar(char(c + 48));
+                break;
         }
     }
     return text;
@@ -67,8 +81,9 @@ class TestPasswordGate : public QObject {
         // Where the exchange keeps its password: the first Zone301 block of the definition.
         const IniFile model(definition);
         m_passwordBlock = model.readInteger(QStringLiteral("TransZone301"), QStringLiteral("Item001"), -1);
-        const QString mapping = model.readString(QStringLiteral("ZoneCMDMapping"),
-                                                 QStringLiteral("Item") + ThreeDigitText(m_passwordBlock), QString());
+        const QString mapping =
+            model.readString(QStringLiteral("ZoneCMDMapping"),
+                             QStringLiteral("Item") + ThreeDigitText(m_passwordBlock), QString());
         const int address = GetDelimitedField(2, mapping, QStringLiteral(",")).toInt();
         QFile file(data);
         file.open(QIODevice::ReadOnly);
@@ -143,7 +158,8 @@ private slots:
         QCOMPARE(shown, 1);
         const QList<QByteArray> frames = m_sim->receivedFrames();
         QCOMPARE(countOf(frames, kStart), 1);
-        QCOMPARE(countOf(frames, QByteArray::fromHex("01FE2100DEFF01") + QByteArray(2, char(m_passwordBlock))), 1);
+        QCOMPARE(
+            countOf(frames, QByteArray::fromHex("01FE2100DEFF01") + QByteArray(2, char(m_passwordBlock))), 1);
         QCOMPARE(countOf(frames, kEnd), 0);
 
         // Confirmed: the tab runs no read again until a data file is opened.

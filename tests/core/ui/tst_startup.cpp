@@ -35,7 +35,8 @@ QByteArray protectedImage(const QString& password) {
     QByteArray image = test::TestImage(2);
     PasswordRecord record{};
     ScrambleFilePassword(record, 0, FilePasswordBytes(password), uint8_t(password.size()));
-    image.replace(DataImage::PasswordRecordOffset, 26, QByteArray(reinterpret_cast<const char*>(record.data()), 26));
+    image.replace(DataImage::PasswordRecordOffset, 26,
+                  QByteArray(reinterpret_cast<const char*>(record.data()), 26));
     return image;
 }
 
@@ -96,7 +97,8 @@ private slots:
         QVERIFY(!main->terminated());
         // Texts from the chosen language; the application's title is LoginForm 002.
         QCOMPARE(main->state().LanguageFile, m_folder->path(QStringLiteral("Init/English.ini")));
-        QCOMPARE(main->texts().messageString(21), QStringLiteral("The file cannot be opened. Check that it exists and that you may read it."));
+        QCOMPARE(main->texts().messageString(21),
+                 QStringLiteral("The file cannot be opened. Check that it exists and that you may read it."));
         QCOMPARE(QGuiApplication::applicationDisplayName(), main->texts().LoginFormText[2]);
         // The data file, its model, a clean image and the file name in the status bar every second.
         QCOMPARE(main->state().dataImage.toByteArray(), m_installation.dataFile);
@@ -109,7 +111,8 @@ private slots:
         QCOMPARE(main->StatusPanels[2]->text(), m_folder->path(QStringLiteral("dbf/test.qvr")));
         main->state().CleanFlag = 0;
         main->tmrEditFileTimer();
-        QCOMPARE(main->StatusPanels[2]->text(), QLatin1Char('*') + m_folder->path(QStringLiteral("dbf/test.qvr")));
+        QCOMPARE(main->StatusPanels[2]->text(),
+                 QLatin1Char('*') + m_folder->path(QStringLiteral("dbf/test.qvr")));
         main->state().CleanFlag = 1;
         // The report table holds its marker row, the port runs at 2400 and the loader stays off.
         QCOMPARE(*reportRows(database()), std::vector<ReportDatabase::Row>{kMarker});
@@ -150,7 +153,7 @@ private slots:
         QVERIFY(!main->link().port().isOpen());
         main.reset();
         QCOMPARE(m_line->read(1, 100), QByteArray());  // no end frame
-        QVERIFY(!reportRows(database()));             // and no database at all
+        QVERIFY(!reportRows(database()));              // and no database at all
     }
 
     void cancelledLoginEndsWithoutEndFrameOrMarkerRow() {
@@ -192,7 +195,8 @@ private slots:
         QCOMPARE(dialogs.shown().size(), 1);
         const QString message = dialogs.texts().first();
         if (sizeMessage)
-            QVERIFY2(message.contains(QLocale(QLocale::English).toString(content.size())), qPrintable(message));
+            QVERIFY2(message.contains(QLocale(QLocale::English).toString(content.size())),
+                     qPrintable(message));
         else
             QVERIFY(message.startsWith(main->texts().messageString(21)));
         QVERIFY(!main->terminated());
