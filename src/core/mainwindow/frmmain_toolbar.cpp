@@ -1,5 +1,6 @@
 // The tool bar's commands: status texts and hints, the shell commands (mail, manual), the about box,
 // the dialogs of the link, loader and clock, the detail lists and the main window's key chord.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -66,6 +67,11 @@ void TfrmMain::connectToolCommands() {
     for (const auto& [name, handler] : commands) {
         if (QToolButton* b = toolButton(name)) connect(b, &QToolButton::clicked, this, handler);
     }
+    // The detail-list buttons of the station and CO line pages.
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("btnExtDetail")))
+        connect(b, &QAbstractButton::clicked, this, &TfrmMain::btnExtDetailClick);
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("btnCODetail")))
+        connect(b, &QAbstractButton::clicked, this, &TfrmMain::btnCODetailClick);
     createViewMenu();
     createPrintMenu();
     // The arrow part of each drop-down button opens its menu; the button part writes its status.

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -230,6 +231,21 @@ private slots:
         QCOMPARE(loaderModeInside, uint8_t(1));
         QCOMPARE(main->state().LoaderMode, uint8_t(0));
         QCOMPARE(dialogs.dialogsShown(), 4);
+    }
+
+    void detailButtonsShowTheKeptLists() {
+        test::ScriptedDialogs dialogs;
+        auto main = window();
+        QWidget extensions, coLines;
+        main->dialogFactories.extensionList = [&](TfrmMain&) { return &extensions; };
+        main->dialogFactories.coLineList = [&](TfrmMain&) { return &coLines; };
+        main->findChild<QAbstractButton*>(QStringLiteral("btnExtDetail"))->click();
+        QVERIFY(extensions.isVisible());
+        QVERIFY(!coLines.isVisible());
+        main->findChild<QAbstractButton*>(QStringLiteral("btnCODetail"))->click();
+        QVERIFY(coLines.isVisible());
+        QVERIFY(main->StatusPanels[0]->text().isEmpty());  // no status text for the lists
+        QCOMPARE(dialogs.dialogsShown(), 0);             // shown modelessly
     }
 
     void dropDownButtonsCarryTheirMenus() {
