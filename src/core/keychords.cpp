@@ -7,9 +7,12 @@ KeyChord KeyChordOf(int key, Qt::KeyboardModifiers modifiers) {
     if ((modifiers & ~Qt::KeypadModifier) != (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
         return KeyChord::None;
     switch (key) {
-        case Qt::Key_Z: return KeyChord::Zone309;
-        case Qt::Key_P: return KeyChord::ProgPwd;
-        default: return KeyChord::None;
+        case Qt::Key_Z:
+            return KeyChord::Zone309;
+        case Qt::Key_P:
+            return KeyChord::ProgPwd;
+        default:
+            return KeyChord::None;
     }
 }
 

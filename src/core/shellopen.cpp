@@ -9,8 +9,9 @@ namespace pabx {
 
 namespace {
 std::optional<QUrl> mailUrl(const QString& value) {
-    static const QRegularExpression kMailTo(QStringLiteral(
-        R"(^mailto:[A-Za-z0-9._+\-]+@[A-Za-z0-9](?:[A-Za-z0-9\-]*[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9\-]*[A-Za-z0-9])?)+$)"),
+    static const QRegularExpression kMailTo(
+        QStringLiteral(
+            R"(^mailto:[A-Za-z0-9._+\-]+@[A-Za-z0-9](?:[A-Za-z0-9\-]*[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9\-]*[A-Za-z0-9])?)+$)"),
         QRegularExpression::CaseInsensitiveOption);
     if (!kMailTo.match(value).hasMatch()) return std::nullopt;
     return QUrl(value, QUrl::StrictMode);
@@ -35,9 +36,12 @@ std::optional<QUrl> manualUrl(const QString& name, const QString& helpFolder) {
 
 std::optional<QUrl> CheckedShellUrl(ShellTarget target, const QString& value, const QString& helpFolder) {
     switch (target) {
-        case ShellTarget::Mail: return mailUrl(value);
-        case ShellTarget::Web: return webUrl(value);
-        case ShellTarget::Manual: return manualUrl(value, helpFolder);
+        case ShellTarget::Mail:
+            return mailUrl(value);
+        case ShellTarget::Web:
+            return webUrl(value);
+        case ShellTarget::Manual:
+            return manualUrl(value, helpFolder);
     }
     return std::nullopt;
 }

@@ -62,11 +62,10 @@ constexpr std::array<ViewMenuEntry, 50> kEntries{{
 }};
 
 constexpr std::array<const char*, 38> kResetList{
-    "GB_100",    "GB_200", "GB_301", "GB_302", "GB_303", "GB_305",    "GB_306", "GB_307",
-    "GB_308",    "GB_310", "GB_400", "GB_401", "GB_402", "GB_403",    "GB_SPD", "GB_405",
-    "GB_406411", "GB_502", "GB_503", "GB_504", "GB_505", "GB_506",    "GB_507", "GB_508",
-    "GB_509",    "GB_600601", "GB_602", "GB_603", "GB_604", "lbl605", "lbl606", "GB_607",
-    "GB_608",    "lbl609", "GB_ISDN", "GB_618", "lbl618_No", "lbl618"};
+    "GB_100", "GB_200", "GB_301", "GB_302", "GB_303",  "GB_305",    "GB_306",    "GB_307", "GB_308", "GB_310",
+    "GB_400", "GB_401", "GB_402", "GB_403", "GB_SPD",  "GB_405",    "GB_406411", "GB_502", "GB_503", "GB_504",
+    "GB_505", "GB_506", "GB_507", "GB_508", "GB_509",  "GB_600601", "GB_602",    "GB_603", "GB_604", "lbl605",
+    "lbl606", "GB_607", "GB_608", "lbl609", "GB_ISDN", "GB_618",    "lbl618_No", "lbl618"};
 }  // namespace
 
 std::span<const ViewMenuEntry> ViewMenuEntries() {

@@ -26,7 +26,8 @@ private slots:
         QCOMPARE(jumps, 44);
         QCOMPARE(submenus.size(), 4);
         // The items the model's zone visibility hides are found by these names.
-        for (const char* name : {"Z6091", "Z610", "Z611", "Z6121", "Z6131", "Z6141", "Z6151", "Z6161", "Z6181"})
+        for (const char* name :
+             {"Z6091", "Z610", "Z611", "Z6121", "Z6131", "Z6141", "Z6151", "Z6161", "Z6181"})
             QVERIFY2(names.contains(QLatin1String(name)), name);
     }
 

@@ -38,8 +38,8 @@ void TfrmMain::setLocked(bool locked) {
     // Everything that reads or changes the data, the exchange or the settings; the clock too, since
     // setting it changes the exchange. Only the lock button stays.
     for (const char* name : {"spbExit", "spbNew", "spbOpen", "spbSave", "spbLoader", "spbTimer", "spbSetting",
-                             "spbDownload", "spbParams", "spbPrint", "spbFirst", "spbPre", "spbNext", "spbLast",
-                             "spbView", "spbManual", "spbMail", "spbAbout"}) {
+                             "spbDownload", "spbParams", "spbPrint", "spbFirst", "spbPre", "spbNext",
+                             "spbLast", "spbView", "spbManual", "spbMail", "spbAbout"}) {
         QToolButton* b = toolButton(name);
         if (!b) continue;
         if (locked) {

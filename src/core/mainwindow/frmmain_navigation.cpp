@@ -70,7 +70,8 @@ void TfrmMain::TabSheet9Show() {
 
 void TfrmMain::stepRecord(const char* button, int step) {
     writeToolStatus(button);
-    QComboBox* list = findChild<QComboBox*>(m_state.NavMode == 1 ? QStringLiteral("CB_600CO") : QStringLiteral("CB_Port"));
+    QComboBox* list =
+        findChild<QComboBox*>(m_state.NavMode == 1 ? QStringLiteral("CB_600CO") : QStringLiteral("CB_Port"));
     // An empty list (before the first page refresh) has no record to show.
     if (!list || list->count() == 0) return;
     const int target = RecordNavigationTarget(RecordStep(step), list->currentIndex(), list->count());

@@ -55,14 +55,14 @@ void TfrmMain::ShowToolButtonHints() {
 
 void TfrmMain::connectToolCommands() {
     const std::pair<const char*, void (TfrmMain::*)()> commands[] = {
-        {"spbLoader", &TfrmMain::spbLoaderClick}, {"spbTimer", &TfrmMain::spbTimerClick},
+        {"spbLoader", &TfrmMain::spbLoaderClick},   {"spbTimer", &TfrmMain::spbTimerClick},
         {"spbSetting", &TfrmMain::spbSettingClick}, {"spbDownload", &TfrmMain::spbUploadClick},
-        {"spbLock", &TfrmMain::spbLockClick},
-        {"spbView", &TfrmMain::spbViewClick},     {"spbParams", &TfrmMain::spbParamsClick},
-        {"spbPrint", &TfrmMain::spbPrintClick},   {"spbFirst", &TfrmMain::spbFirstClick},
-        {"spbPre", &TfrmMain::spbPreClick},       {"spbNext", &TfrmMain::spbNextClick},
-        {"spbLast", &TfrmMain::spbLastClick},     {"spbManual", &TfrmMain::spbManualClick},
-        {"spbMail", &TfrmMain::spbMailClick},     {"spbAbout", &TfrmMain::spbAboutClick},
+        {"spbLock", &TfrmMain::spbLockClick},       {"spbView", &TfrmMain::spbViewClick},
+        {"spbParams", &TfrmMain::spbParamsClick},   {"spbPrint", &TfrmMain::spbPrintClick},
+        {"spbFirst", &TfrmMain::spbFirstClick},     {"spbPre", &TfrmMain::spbPreClick},
+        {"spbNext", &TfrmMain::spbNextClick},       {"spbLast", &TfrmMain::spbLastClick},
+        {"spbManual", &TfrmMain::spbManualClick},   {"spbMail", &TfrmMain::spbMailClick},
+        {"spbAbout", &TfrmMain::spbAboutClick},
     };
     for (const auto& [name, handler] : commands) {
         if (QToolButton* b = toolButton(name)) connect(b, &QToolButton::clicked, this, handler);
@@ -91,9 +91,18 @@ void TfrmMain::createPrintMenu() {
     mnuPrint = new QMenu(this);
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
     const std::pair<const char*, const char*> items[] = {
-        {"Z1002", "Z100"}, {"Z2002", "Z200"}, {"Z3002", "Z300"}, {"Z4003", "Z400 (None FAC)"},
-        {"Z5002", "Z500 (None Key Pad)"}, {"Z6003", "Z600"}, {"N3", nullptr}, {"FAC1", "FAC"},
-        {"KeyPad2", "Key Pad"}, {"SPD1", "SPD"}, {"N4", nullptr}, {"ALLData1", "ALL Data"},
+        {"Z1002", "Z100"},
+        {"Z2002", "Z200"},
+        {"Z3002", "Z300"},
+        {"Z4003", "Z400 (None FAC)"},
+        {"Z5002", "Z500 (None Key Pad)"},
+        {"Z6003", "Z600"},
+        {"N3", nullptr},
+        {"FAC1", "FAC"},
+        {"KeyPad2", "Key Pad"},
+        {"SPD1", "SPD"},
+        {"N4", nullptr},
+        {"ALLData1", "ALL Data"},
     };
     for (const auto& [name, caption] : items) {
         const QString itemName = QLatin1String(name);

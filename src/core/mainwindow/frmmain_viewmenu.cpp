@@ -34,7 +34,9 @@ void TfrmMain::createViewMenu() {
                 submenus.insert(name, submenu);
                 break;
             }
-            case ViewMenuEntry::Separator: parentMenu->addSeparator()->setObjectName(name); break;
+            case ViewMenuEntry::Separator:
+                parentMenu->addSeparator()->setObjectName(name);
+                break;
             case ViewMenuEntry::Jump: {
                 QAction* item = parentMenu->addAction(QLatin1String(entry.caption));
                 item->setObjectName(name);
@@ -74,7 +76,8 @@ void TfrmMain::tmrFlashTimer() {
 }
 
 void TfrmMain::FlashZoneCaption(int zone) {
-    for (const char* name : FlashResetList()) paintCaption(findChild<QWidget*>(QLatin1String(name)), Qt::black);
+    for (const char* name : FlashResetList())
+        paintCaption(findChild<QWidget*>(QLatin1String(name)), Qt::black);
     const FlashColour colour = ToggleFlashColour(m_state);
     if (const char* target = FlashTargetOfZone(zone))
         paintCaption(findChild<QWidget*>(QLatin1String(target)), colour == FlashRed ? Qt::red : Qt::black);

@@ -34,10 +34,13 @@ constexpr std::array<ToolButtonSpec, 19> kButtons{{
 
 QString TextOf(const TextTable& texts, TextRef ref) {
     switch (ref.section) {
-        case TextRef::UIString: return texts.UIStringText.at(size_t(ref.key));
+        case TextRef::UIString:
+            return texts.UIStringText.at(size_t(ref.key));
         // LOADER 001-038 and ADJUSTTIME are held one entry below their key.
-        case TextRef::Loader: return texts.LoaderText.at(size_t(ref.key - 1));
-        case TextRef::AdjustTime: return texts.AdjustTimeText.at(size_t(ref.key - 1));
+        case TextRef::Loader:
+            return texts.LoaderText.at(size_t(ref.key - 1));
+        case TextRef::AdjustTime:
+            return texts.AdjustTimeText.at(size_t(ref.key - 1));
     }
     return {};
 }

@@ -15,7 +15,10 @@
 namespace pabx {
 
 TAboutBox::TAboutBox(const TextTable& texts, QString versionText, QString urlAddress, QWidget* owner)
-    : QDialog(owner), m_texts(texts), m_versionText(std::move(versionText)), m_urlAddress(std::move(urlAddress)) {
+    : QDialog(owner),
+      m_texts(texts),
+      m_versionText(std::move(versionText)),
+      m_urlAddress(std::move(urlAddress)) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 

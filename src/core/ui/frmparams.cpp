@@ -44,7 +44,8 @@ QLineEdit* loginEdit(QWidget* parent, const QString& name) {
     edit->setObjectName(name);
     edit->setMaxLength(8);
     edit->setEchoMode(QLineEdit::Password);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\p{L}\\p{N} ]{0,8}")), edit));
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\p{L}\\p{N} ]{0,8}")), edit));
     return edit;
 }
 
@@ -184,8 +185,8 @@ QString TfrmParams::startUpPath() const {
 
 QString TfrmParams::manualOf(int position) const {
     const IniFile startUp(startUpPath());
-    const QString entry =
-        startUp.readString(QStringLiteral("LoginLanguageItemFile"), itemKey(position + 1), QStringLiteral("Error"));
+    const QString entry = startUp.readString(QStringLiteral("LoginLanguageItemFile"), itemKey(position + 1),
+                                             QStringLiteral("Error"));
     return GetDelimitedField(2, entry, QStringLiteral(","));
 }
 
@@ -210,19 +211,24 @@ void TfrmParams::FormCreate() {
     cbDefaultIni->clear();
     cbDefaultQvr->clear();
     const ProgramFolder& folder = ProgramFolder::current();
-    for (const QString& name : ListFolderFiles(folder.path(QStringLiteral("define")), QStringLiteral("*.ini")))
+    for (const QString& name :
+         ListFolderFiles(folder.path(QStringLiteral("define")), QStringLiteral("*.ini")))
         cbDefaultIni->addItem(name.toUpper());
     for (const QString& name : ListFolderFiles(folder.path(QStringLiteral("dbf")), QStringLiteral("*.qvr")))
         cbDefaultQvr->addItem(name.toUpper());
     const int languages = startUp.readInteger(kLoginParam, QStringLiteral("SelectItem"), 0);
     for (int i = 1; i <= languages; ++i) {
         cbDefaultLang->addItem(
-            startUp.readString(QStringLiteral("LoginLanguageItem"), itemKey(i), QStringLiteral("Error")).toUpper());
+            startUp.readString(QStringLiteral("LoginLanguageItem"), itemKey(i), QStringLiteral("Error"))
+                .toUpper());
     }
     const int defaultItem = startUp.readInteger(kLoginParam, QStringLiteral("DefaultItem"), 0);
-    cbDefaultLang->setCurrentIndex(defaultItem >= 1 && defaultItem <= cbDefaultLang->count() ? defaultItem - 1 : -1);
-    cbDefaultIni->setCurrentText(startUp.readString(kDefaultIni, QStringLiteral("IniDefine"), QStringLiteral("0")).toUpper());
-    cbDefaultQvr->setCurrentText(startUp.readString(kDefaultIni, QStringLiteral("IniData"), QStringLiteral("0")).toUpper());
+    cbDefaultLang->setCurrentIndex(defaultItem >= 1 && defaultItem <= cbDefaultLang->count() ? defaultItem - 1
+                                                                                             : -1);
+    cbDefaultIni->setCurrentText(
+        startUp.readString(kDefaultIni, QStringLiteral("IniDefine"), QStringLiteral("0")).toUpper());
+    cbDefaultQvr->setCurrentText(
+        startUp.readString(kDefaultIni, QStringLiteral("IniData"), QStringLiteral("0")).toUpper());
     mskLoginName->setText(startUp.readString(kLoginParam, QStringLiteral("UID"), QString()));
     mskPassword->clear();
     chkNoPassword->setChecked(false);

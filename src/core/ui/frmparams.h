@@ -29,8 +29,8 @@ public:
     // Opens the remembered programming passwords over the settings.
     using ProgPwdOpener = std::function<void(QWidget* owner)>;
 
-    TfrmParams(MainState& state, const TextTable& texts, PasswordHasher hashPassword, ProgPwdOpener openProgPwd,
-               QWidget* owner = nullptr);
+    TfrmParams(MainState& state, const TextTable& texts, PasswordHasher hashPassword,
+               ProgPwdOpener openProgPwd, QWidget* owner = nullptr);
 
     void FormCreate();
     void btnOKClick();

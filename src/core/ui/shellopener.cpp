@@ -8,16 +8,19 @@ namespace {
 QString refusal(ShellTarget target, const QString& value) {
     switch (target) {
         case ShellTarget::Mail:
-            return QStringLiteral("\"%1\" is not a plain mail address, so no mail was started. "
-                                  "The address is set in Init\\StartUp.ini, [SystemParam] MailAddress.")
+            return QStringLiteral(
+                       "\"%1\" is not a plain mail address, so no mail was started. "
+                       "The address is set in Init\\StartUp.ini, [SystemParam] MailAddress.")
                 .arg(value);
         case ShellTarget::Web:
-            return QStringLiteral("\"%1\" is not an http or https web address, so it was not opened. "
-                                  "The address is set in Init\\StartUp.ini, [SystemParam] URLAddress.")
+            return QStringLiteral(
+                       "\"%1\" is not an http or https web address, so it was not opened. "
+                       "The address is set in Init\\StartUp.ini, [SystemParam] URLAddress.")
                 .arg(value);
         case ShellTarget::Manual:
-            return QStringLiteral("The user manual \"%1\" is not a document in the program's help folder, "
-                                  "so it was not opened.")
+            return QStringLiteral(
+                       "The user manual \"%1\" is not a document in the program's help folder, "
+                       "so it was not opened.")
                 .arg(value);
     }
     return {};

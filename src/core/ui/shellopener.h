@@ -13,6 +13,7 @@ namespace pabx {
 // the value, so that a wrong entry in the start-up file can be found. The desktop's own answer is not
 // examined: a missing mail or web program leaves the program as it was.
 // True when the address was handed on.
-bool OpenShellTarget(QWidget* parent, ShellTarget target, const QString& value, const QString& helpFolder = {});
+bool OpenShellTarget(QWidget* parent, ShellTarget target, const QString& value,
+                     const QString& helpFolder = {});
 
 }  // namespace pabx

@@ -47,7 +47,8 @@ Entries entriesOf(const QString& path) {
     Entries result;
     for (const QString& section : ini.sections()) {
         for (const QString& key : ini.keys(section))
-            result.insert(section + QLatin1Char('/') + key, ini.readString(section, key, QStringLiteral("<none>")));
+            result.insert(section + QLatin1Char('/') + key,
+                          ini.readString(section, key, QStringLiteral("<none>")));
     }
     return result;
 }
@@ -73,7 +74,8 @@ class TestFrmParams : public QObject {
     QString startUpPath() const { return m_folder->path(QStringLiteral("Init/StartUp.ini")); }
 
     std::unique_ptr<TfrmParams> dialog() {
-        return std::make_unique<TfrmParams>(m_state, m_texts, fakeHash, [this](QWidget*) { ++m_progPwdOpened; });
+        return std::make_unique<TfrmParams>(m_state, m_texts, fakeHash,
+                                            [this](QWidget*) { ++m_progPwdOpened; });
     }
 
 private slots:
@@ -199,7 +201,8 @@ private slots:
             QVERIFY(!d->mskPassword->isEnabled());
             d->btnOKClick();
         }
-        QCOMPARE(IniFile(startUpPath()).readString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), {}), QString());
+        QCOMPARE(IniFile(startUpPath()).readString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), {}),
+                 QString());
         QCOMPARE(m_state.PWD, QString());
         QCOMPARE(m_state.UID, QStringLiteral("boss"));
     }
@@ -221,7 +224,8 @@ private slots:
     }
 
     void missingKeysShowZeroAndNothingSelected() {
-        m_folder->write(QStringLiteral("Init/StartUp.ini"), "[LoginParam]\nSelectItem=1\n[LoginLanguageItem]\nItem001=English\n");
+        m_folder->write(QStringLiteral("Init/StartUp.ini"),
+                        "[LoginParam]\nSelectItem=1\n[LoginLanguageItem]\nItem001=English\n");
         auto d = dialog();
         QCOMPARE(d->cbDefaultIni->currentText(), QStringLiteral("0"));
         QCOMPARE(d->cbDefaultQvr->currentText(), QStringLiteral("0"));

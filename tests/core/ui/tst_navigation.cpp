@@ -47,11 +47,14 @@ class TestNavigation : public QObject {
         auto port = std::make_unique<test::FakeSerialPort>();
         m_port = port.get();
         auto main = std::make_unique<TfrmMain>(std::move(port));
-        for (int k = 1; k < 50; ++k) main->texts().UIStringText[size_t(k)] = QStringLiteral("UIString %1").arg(k);
+        for (int k = 1; k < 50; ++k)
+            main->texts().UIStringText[size_t(k)] = QStringLiteral("UIString %1").arg(k);
         return main;
     }
 
-    QAction* item(TfrmMain& main, const char* name) { return main.mnuView->findChild<QAction*>(QLatin1String(name)); }
+    QAction* item(TfrmMain& main, const char* name) {
+        return main.mnuView->findChild<QAction*>(QLatin1String(name));
+    }
 
 private slots:
     void init() { m_folder = std::make_unique<test::TestProgramFolder>(); }
@@ -163,7 +166,8 @@ private slots:
     void modelHidesOnlyItsNineItems() {
         auto main = window();
         main->RefreshAllZoneViews();  // no model definition in force: every switch reads false
-        for (const char* name : {"Z6091", "Z610", "Z611", "Z6121", "Z6131", "Z6141", "Z6151", "Z6161", "Z6181"})
+        for (const char* name :
+             {"Z6091", "Z610", "Z611", "Z6121", "Z6131", "Z6141", "Z6151", "Z6161", "Z6181"})
             QVERIFY2(!item(*main, name)->isVisible(), name);
         for (const char* name : {"Z1001", "Z3011", "KeyPad1", "Z6002", "Z6081", "SpeedDialCode1"})
             QVERIFY2(item(*main, name)->isVisible(), name);

@@ -22,9 +22,10 @@ using namespace pabx;
 
 namespace {
 QByteArray startUpWithLogin(const QString& uid, const QString& pwd) {
-    return QStringLiteral("[LoginParam]\nUID=%1\nPWD=%2\nSelectItem=1\nDefaultItem=1\n"
-                          "[LoginLanguageItem]\nItem001=English\n"
-                          "[LoginLanguageItemFile]\nItem001=English.ini,English.html\n")
+    return QStringLiteral(
+               "[LoginParam]\nUID=%1\nPWD=%2\nSelectItem=1\nDefaultItem=1\n"
+               "[LoginLanguageItem]\nItem001=English\n"
+               "[LoginLanguageItemFile]\nItem001=English.ini,English.html\n")
         .arg(uid, pwd)
         .toUtf8();
 }
@@ -114,8 +115,14 @@ private slots:
         test::ScriptedDialogs dialogs;
         auto main = window();
         int clock = 0, zone309 = 0;
-        main->dialogFactories.clock = [&](TfrmMain&) { ++clock; return std::make_unique<QDialog>(); };
-        main->dialogFactories.zone309ExtNo = [&](TfrmMain&) { ++zone309; return std::make_unique<QDialog>(); };
+        main->dialogFactories.clock = [&](TfrmMain&) {
+            ++clock;
+            return std::make_unique<QDialog>();
+        };
+        main->dialogFactories.zone309ExtNo = [&](TfrmMain&) {
+            ++zone309;
+            return std::make_unique<QDialog>();
+        };
 
         QTest::keyRelease(main.get(), Qt::Key_Z, kChord);
         QCOMPARE(zone309, 1);

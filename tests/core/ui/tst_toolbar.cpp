@@ -11,10 +11,10 @@
 #include "core/ui/aboutbox.h"
 #include "core/ui/frmparams.h"
 #include "link/linktiming.h"
+#include "pabx_version.h"
 #include "support/fakeserialport.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"
-#include "pabx_version.h"
 
 using namespace pabx;
 
@@ -159,16 +159,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QTest::mouseClick(about.lblURL, Qt::LeftButton);
         QCOMPARE(dialogs.opened().size(), opened ? 1 : 0);
-        if (opened) QCOMPARE(dialogs.opened().first(), QUrl(address));
-        else QCOMPARE(dialogs.shown().size(), 1);  // the refusal is explained
+        if (opened)
+            QCOMPARE(dialogs.opened().first(), QUrl(address));
+        else
+            QCOMPARE(dialogs.shown().size(), 1);  // the refusal is explained
     }
 
     void mailOpensACheckedAddress_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("plain address") << "a@b.c" << "mailto:a@b.c";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("address with an attachment") << "a@b.c?attach=/etc/passwd" << "";
+        QTest::newRow("plain address") << "a@b.c"
+                                       << "mailto:a@b.c";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("address with an attachment") << "a@b.c?attach=/etc/passwd"
+                                                    << "";
     }
     void mailOpensACheckedAddress() {
         QFETCH(QString, address);
@@ -214,8 +219,12 @@ private slots:
         auto main = window();
         int clock = 0, loader = 0, link = 0;
         uint8_t loaderModeInside = 0;
-        main->dialogFactories.clock = [&](TfrmMain&) { return std::unique_ptr<QDialog>(countingDialog(clock)); };
-        main->dialogFactories.linkSettings = [&](TfrmMain&) { return std::unique_ptr<QDialog>(countingDialog(link)); };
+        main->dialogFactories.clock = [&](TfrmMain&) {
+            return std::unique_ptr<QDialog>(countingDialog(clock));
+        };
+        main->dialogFactories.linkSettings = [&](TfrmMain&) {
+            return std::unique_ptr<QDialog>(countingDialog(link));
+        };
         main->dialogFactories.loader = [&](TfrmMain& m) {
             loaderModeInside = m.state().LoaderMode;
             return std::unique_ptr<QDialog>(countingDialog(loader));
@@ -245,7 +254,7 @@ private slots:
         main->findChild<QAbstractButton*>(QStringLiteral("btnCODetail"))->click();
         QVERIFY(coLines.isVisible());
         QVERIFY(main->StatusPanels[0]->text().isEmpty());  // no status text for the lists
-        QCOMPARE(dialogs.dialogsShown(), 0);             // shown modelessly
+        QCOMPARE(dialogs.dialogsShown(), 0);               // shown modelessly
     }
 
     void dropDownButtonsCarryTheirMenus() {
@@ -256,9 +265,10 @@ private slots:
         QToolButton* print = main->toolButton("spbPrint");
         QCOMPARE(print->menu(), main->mnuPrint);
         QStringList captions;
-        for (QAction* a : main->mnuPrint->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(captions, (QStringList{"Z100", "Z200", "Z300", "Z400 (None FAC)", "Z500 (None Key Pad)", "Z600", "-",
-                                        "FAC", "Key Pad", "SPD", "-", "ALL Data"}));
+        for (QAction* a : main->mnuPrint->actions())
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(captions, (QStringList{"Z100", "Z200", "Z300", "Z400 (None FAC)", "Z500 (None Key Pad)",
+                                        "Z600", "-", "FAC", "Key Pad", "SPD", "-", "ALL Data"}));
         QString printed;
         main->dialogFactories.printReport = [&](TfrmMain&, const QString& item) { printed = item; };
         main->mnuPrint->findChild<QAction*>(QStringLiteral("KeyPad2"))->trigger();
