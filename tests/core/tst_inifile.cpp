@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/inifile.h"
+#include "support/readonlyfolder.h"
 
 using namespace pabx;
 
@@ -111,10 +112,11 @@ private slots:
         const QString path = writeFile(dir, "[A]\nx=1\n");
         IniFile ini(path);
         ini.writeString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool saved = ini.save();
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (saved) QSKIP("running with permission to write anywhere");
+        {
+            test::ReadOnlyFolder readOnly(dir.path());
+            QVERIFY(readOnly.enforced());
+            QVERIFY(!ini.save());
+        }
         QVERIFY(!ini.errorString().isEmpty());
         QCOMPARE(readFile(path), QByteArray("[A]\nx=1\n"));
     }

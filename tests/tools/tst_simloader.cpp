@@ -231,7 +231,7 @@ private slots:
     // A real XMODEM sender, lrzsz's sx, against the receiver.
     void lrzszSender() {
         const QString sx = QStandardPaths::findExecutable(QStringLiteral("sx"));
-        if (sx.isEmpty()) QSKIP("lrzsz's sx is not installed (scripts/install-deps.sh installs it)");
+        QVERIFY2(!sx.isEmpty(), "lrzsz's sx is not installed (scripts/install-deps.sh installs it)");
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
             loaderSettings(sim, {{QLatin1String("flashEmpty"), true}, {QLatin1String("pollIntervalMs"), 200}});

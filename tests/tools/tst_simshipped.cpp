@@ -42,7 +42,7 @@ private slots:
             QTest::newRow(qPrintable(file)) << runtimePath(QStringLiteral("define/") + file)
                                             << runtimePath(QStringLiteral("dbf/") + data);
         }
-        if (startUp.keys(QStringLiteral("PABXVersion")).isEmpty()) QSKIP("no shipped models");
+        QVERIFY2(!startUp.keys(QStringLiteral("PABXVersion")).isEmpty(), "no shipped models");
     }
     void shippedModels() {
         QFETCH(QString, definition);

@@ -411,7 +411,7 @@ private slots:
     // "Error"; each page is drawn with it.
     void shippedEnglishFileCoversEveryText() {
         const QString english = ProgramFolder::current().path(QStringLiteral("Init\\English.ini"));
-        if (!QFileInfo::exists(english)) QSKIP("The English language file is not in the program folder yet.");
+        QVERIFY2(QFileInfo::exists(english), "the shipped English language file is missing");
         auto main = window();
         main->LoadMainFormLanguage(english);
         QVERIFY(!main->windowTitle().isEmpty());

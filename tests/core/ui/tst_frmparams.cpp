@@ -9,6 +9,7 @@
 #include "core/inifile.h"
 #include "core/mainstate.h"
 #include "core/ui/frmparams.h"
+#include "support/readonlyfolder.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"
 #include "uitext/texttable.h"
@@ -210,13 +211,14 @@ private slots:
     void aFailedWriteIsReportedAndChangesNothing() {
         test::ScriptedDialogs dialogs;
         const QByteArray before = contentsOf(startUpPath());
-        QFile::setPermissions(m_folder->path(QStringLiteral("Init")), QFile::ReadOwner | QFile::ExeOwner);
         auto d = dialog();
         d->mskLoginName->setText(QStringLiteral("other"));
-        d->btnOKClick();
-        QFile::setPermissions(m_folder->path(QStringLiteral("Init")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (d->result() == QDialog::Accepted) QSKIP("the folder stays writable for this user (root)");
+        {
+            test::ReadOnlyFolder readOnly(m_folder->path(QStringLiteral("Init")));
+            QVERIFY(readOnly.enforced());
+            d->btnOKClick();
+        }
+        QVERIFY(d->result() != QDialog::Accepted);
         QCOMPARE(dialogs.shown().size(), 1);
         QCOMPARE(dialogs.shown().first().severity, Severity::Error);
         QCOMPARE(contentsOf(startUpPath()), before);
