@@ -55,6 +55,15 @@ QString DataFileSizeMessage(const QString& path, qint64 size) {
 }
 
 bool WriteDataFile(const QString& path, const QByteArray& bytes, QString* errorText) {
+    // A file its owner made read-only is not replaced behind their back.
+    if (QFileInfo::exists(path)) {
+        // Asked of the system itself; opening for appending changes nothing.
+        QFile existing(path);
+        if (!existing.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            if (errorText) *errorText = existing.errorString();
+            return false;
+        }
+    }
     QSaveFile file(path);
     auto fail = [&](const QString& why) {
         file.cancelWriting();

@@ -28,7 +28,8 @@ DataFileRead ReadDataFile(const QString& path);
 QString DataFileSizeMessage(const QString& path, qint64 size);
 
 // Writes the bytes atomically: the file is replaced only when every byte reached the disk, so a failed
-// or short write leaves the old file as it was. False with *errorText when it could not be written.
+// or short write leaves the old file as it was. A read-only file is not replaced. False with
+// *errorText when it could not be written.
 bool WriteDataFile(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
 
 // The name a data file is saved under: ".qvr" is appended when the file name itself has no ".";

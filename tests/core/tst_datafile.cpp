@@ -159,6 +159,19 @@ private slots:
         QCOMPARE(ReadDataFile(path).bytes, pattern(DataImage::Size));
     }
 
+    void aReadOnlyFileIsNotReplaced() {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("kept.qvr"), pattern(DataImage::Size));
+        QString why;
+        {
+            test::ReadOnlyFolder readOnly(path);
+            QVERIFY(readOnly.enforced());
+            QVERIFY(!WriteDataFile(path, QByteArray(DataImage::Size, 'x'), &why));
+        }
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(ReadDataFile(path).bytes, pattern(DataImage::Size));
+    }
+
     void saveNames_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("saved");

@@ -25,22 +25,28 @@ bool setOverrides(bool on) {
     return syscall(SYS_capset, &header, data) == 0;
 }
 
-bool writable(const QString& folder) {
-    QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
-    return probe.open();
+bool writable(const QString& path, bool isFolder) {
+    if (isFolder) {
+        QTemporaryFile probe(path + QStringLiteral("/probe-XXXXXX"));
+        return probe.open();
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append);  // changes nothing
 }
 }  // namespace
 
-ReadOnlyFolder::ReadOnlyFolder(QString path) : m_path(std::move(path)) {
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-    if (writable(m_path) && geteuid() == 0) m_droppedCapability = setOverrides(false);
-    m_enforced = !writable(m_path);
+ReadOnlyFolder::ReadOnlyFolder(QString path)
+    : m_path(std::move(path)), m_isFolder(QFileInfo(m_path).isDir()) {
+    const QFile::Permissions read = QFile::ReadOwner | QFile::ReadGroup;
+    QFile::setPermissions(m_path, m_isFolder ? read | QFile::ExeOwner | QFile::ExeGroup : read);
+    if (writable(m_path, m_isFolder) && geteuid() == 0) m_droppedCapability = setOverrides(false);
+    m_enforced = !writable(m_path, m_isFolder);
 }
 
 ReadOnlyFolder::~ReadOnlyFolder() {
     if (m_droppedCapability) setOverrides(true);
-    QFile::setPermissions(
-        m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QFile::setPermissions(m_path, m_isFolder ? readWrite | QFile::ExeOwner | QFile::ExeGroup : readWrite);
 }
 
 }  // namespace pabx::test

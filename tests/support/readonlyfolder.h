@@ -4,9 +4,9 @@
 
 namespace pabx::test {
 
-// A folder made read-only for the life of this object, and really so: when the tests run as root, the
-// thread gives up its right to override file permissions meanwhile, so writes into the folder fail
-// as they would for any installer. Everything is restored on destruction.
+// A folder (or a single file) made read-only for the life of this object, and really so: when the
+// tests run as root, the thread gives up its right to override file permissions meanwhile, so writes
+// fail as they would for any installer. Everything is restored on destruction.
 class ReadOnlyFolder final {
 public:
     explicit ReadOnlyFolder(QString path);
@@ -21,6 +21,7 @@ private:
     QString m_path;
     bool m_droppedCapability = false;
     bool m_enforced = false;
+    bool m_isFolder = true;
 };
 
 }  // namespace pabx::test
