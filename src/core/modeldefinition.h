@@ -70,6 +70,9 @@ public:
 
     // [ZoneSetting]: whether the model has a zone group, item or page; a missing key is false.
     bool zoneSetting(const QString& key) const;
+    // Every [ZoneSetting] switch the program reads (the pages, the transfer dialog, the reports), in
+    // the order a definition file lists them.
+    static const QStringList& zoneSettingKeys();
 
     // Grid shapes of the zone sections ("Zone301", "Zone400", ...); a missing key is 0.
     int itemCount(const QString& section) const;

@@ -1,28 +1,14 @@
 #include "shippedmodels.h"
 
+#include "core/modeldefinition.h"
+
 namespace pabx::datagen {
 
 namespace {
 
 // [ZoneSetting] keys of a model that has every zone; each model below names the ones it lacks.
 QStringList allZonesBut(const QStringList& missing) {
-    static const QStringList all = {
-        QStringLiteral("Zone100"),   QStringLiteral("Zone200"),   QStringLiteral("Zone301"),
-        QStringLiteral("Zone302"),   QStringLiteral("Zone303"),   QStringLiteral("Zone305"),
-        QStringLiteral("Zone306"),   QStringLiteral("Zone307"),   QStringLiteral("Zone307_7"),
-        QStringLiteral("Zone307_8"), QStringLiteral("Zone308"),   QStringLiteral("Zone310"),
-        QStringLiteral("Zone400"),   QStringLiteral("Zone401"),   QStringLiteral("Zone402"),
-        QStringLiteral("Zone403"),   QStringLiteral("Zone405"),   QStringLiteral("Zone406411"),
-        QStringLiteral("KeyPad"),    QStringLiteral("DSSKeyPad"), QStringLiteral("Zone502"),
-        QStringLiteral("Zone503"),   QStringLiteral("Zone504"),   QStringLiteral("Zone505"),
-        QStringLiteral("Zone506"),   QStringLiteral("Zone507"),   QStringLiteral("Zone508"),
-        QStringLiteral("Zone508_1"), QStringLiteral("Zone509"),   QStringLiteral("Zone600601"),
-        QStringLiteral("Zone602"),   QStringLiteral("Zone603"),   QStringLiteral("Zone604"),
-        QStringLiteral("Zone605"),   QStringLiteral("Zone606"),   QStringLiteral("Zone607"),
-        QStringLiteral("Zone608"),   QStringLiteral("Zone609"),   QStringLiteral("ISDN"),
-        QStringLiteral("SPD"),       QStringLiteral("Zone614"),   QStringLiteral("Zone615"),
-        QStringLiteral("Zone616"),   QStringLiteral("Zone618"),   QStringLiteral("SMDR"),
-    };
+    const QStringList& all = ModelDefinition::zoneSettingKeys();
     QStringList on;
     for (const QString& key : all)
         if (!missing.contains(key)) on << key;
