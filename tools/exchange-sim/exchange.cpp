@@ -217,7 +217,7 @@ void Exchange::sendNak(const QString& why) {
 
 // ---- system records and block downloads ----
 
-QList<SystemRecordSpec> Exchange::defaultRecordLayout() const {
+QList<SystemRecordLayout> Exchange::defaultRecordLayout() const {
     // Where each record type lands in the program's copy depends on the model; the exchange sends,
     // for each type, the bytes of its own memory that the program will put in the same place.
     const SystemOffsets& o = m_memory.offsets();
@@ -258,7 +258,7 @@ QList<SystemRecordSpec> Exchange::defaultRecordLayout() const {
         default: return {0, 0};
         }
     };
-    QList<SystemRecordSpec> layout;
+    QList<SystemRecordLayout> layout;
     for (int type = 1; type <= 10; ++type) {
         Place p = place(type);
         p.length = std::clamp(std::min(p.length, kSystemAreaEnd - p.offset), 0, 255);
@@ -270,7 +270,7 @@ QList<SystemRecordSpec> Exchange::defaultRecordLayout() const {
 QList<QByteArray> Exchange::systemRecords() {
     const SystemOffsets& o = m_memory.offsets();
     const DataImage& image = m_memory.image();
-    const QList<SystemRecordSpec> specs = m_config.systemRecords.isEmpty() ? defaultRecordLayout()
+    const QList<SystemRecordLayout> specs = m_config.systemRecords.isEmpty() ? defaultRecordLayout()
                                                                            : m_config.systemRecords;
     const int count = std::min<int>(255, 1 + int(specs.size()));
 
@@ -289,7 +289,7 @@ QList<QByteArray> Exchange::systemRecords() {
 
     QList<QByteArray> records{dataFrame(0, id, 0)};
     for (int i = 0; i + 1 < count; ++i) {
-        const SystemRecordSpec& s = specs[i];
+        const SystemRecordLayout& s = specs[i];
         const int length = DataImage::inside(s.offset, s.length) ? s.length : 0;
         records.append(dataFrame(uint8_t(s.type), image.bytes(s.offset, length), uint8_t(s.part)));
     }

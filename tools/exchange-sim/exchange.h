@@ -61,7 +61,7 @@ private:
     void enterLoaderFrame(const LineFrame& f);
 
     QList<QByteArray> systemRecords();
-    QList<SystemRecordSpec> defaultRecordLayout() const;
+    QList<SystemRecordLayout> defaultRecordLayout() const;
 
     Fault* strike(Transfer t, int step, std::initializer_list<FaultKind> kinds, bool anyStep = false);
     Outcome answer(Transfer t, int step, const QByteArray& frame, const QByteArray& following = {});

@@ -82,10 +82,10 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(log)) c.outputs.log = path(log);
     if (parser.isSet(stateOut)) c.outputs.state = path(stateOut);
     if (parser.isSet(xmodemOut)) c.outputs.xmodem = path(xmodemOut);
-    for (const QString& spec : parser.values(fault)) {
-        const QJsonDocument doc = QJsonDocument::fromJson(spec.toUtf8());
+    for (const QString& entry : parser.values(fault)) {
+        const QJsonDocument doc = QJsonDocument::fromJson(entry.toUtf8());
         Fault f;
-        if (!doc.isObject()) return fail(QStringLiteral("--fault: a JSON object is needed: %1").arg(spec));
+        if (!doc.isObject()) return fail(QStringLiteral("--fault: a JSON object is needed: %1").arg(entry));
         if (auto e = parseFault(doc.object(), f)) return fail(*e);
         c.faults.append(f);
     }

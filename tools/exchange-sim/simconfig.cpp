@@ -247,15 +247,15 @@ std::optional<QString> applyJson(SimConfig& c, const QJsonObject& json, const QS
         c.systemRecords.clear();
         for (const auto& item : json.value(QLatin1String("systemRecords")).toArray()) {
             const QJsonObject r = item.toObject();
-            SystemRecordSpec spec;
+            SystemRecordLayout entry;
             const QString where = QStringLiteral("systemRecords");
-            PABX_TRY(readInt(r, "type", spec.type, where));
-            PABX_TRY(readInt(r, "part", spec.part, where));
-            PABX_TRY(readInt(r, "offset", spec.offset, where));
-            PABX_TRY(readInt(r, "length", spec.length, where));
-            if (spec.type < 0 || spec.type > 255 || spec.length < 0 || spec.length > 255)
+            PABX_TRY(readInt(r, "type", entry.type, where));
+            PABX_TRY(readInt(r, "part", entry.part, where));
+            PABX_TRY(readInt(r, "offset", entry.offset, where));
+            PABX_TRY(readInt(r, "length", entry.length, where));
+            if (entry.type < 0 || entry.type > 255 || entry.length < 0 || entry.length > 255)
                 return QStringLiteral("systemRecords: type and length must each fit one byte");
-            c.systemRecords.append(spec);
+            c.systemRecords.append(entry);
         }
     }
     return std::nullopt;

@@ -64,7 +64,7 @@ struct Fault {
 };
 
 // A system record as the exchange sends it: type, part, and where its data lie in memory.
-struct SystemRecordSpec {
+struct SystemRecordLayout {
     int type = 0;
     int part = 0;
     int offset = 0;
@@ -131,7 +131,7 @@ struct SimConfig {
     TimingConfig timing;
     OutputConfig outputs;
     QList<Fault> faults;
-    QList<SystemRecordSpec> systemRecords;  // empty: the layout follows the model
+    QList<SystemRecordLayout> systemRecords;  // empty: the layout follows the model
     bool exitOnStdinEof = false;
 
     int replyGapMs() const {

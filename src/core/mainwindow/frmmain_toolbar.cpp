@@ -40,16 +40,16 @@ QToolButton* TfrmMain::toolButton(const char* name) const {
 }
 
 void TfrmMain::writeToolStatus(const char* button) {
-    const ToolButtonSpec* spec = ToolButtonSpecOf(QLatin1String(button));
-    if (!spec) return;
+    const ToolButtonEntry* entry = ToolButtonEntryOf(QLatin1String(button));
+    if (!entry) return;
     const QToolButton* b = toolButton(button);
-    setStatus(0, TextOf(m_texts, spec->status));
+    setStatus(0, TextOf(m_texts, entry->status));
     setStatus(1, b ? b->toolTip() : QString());
 }
 
 void TfrmMain::ShowToolButtonHints() {
-    for (const ToolButtonSpec& spec : ToolButtonSpecs()) {
-        if (QToolButton* b = toolButton(spec.name)) b->setToolTip(TextOf(m_texts, spec.hint));
+    for (const ToolButtonEntry& entry : ToolButtonEntries()) {
+        if (QToolButton* b = toolButton(entry.name)) b->setToolTip(TextOf(m_texts, entry.hint));
     }
 }
 

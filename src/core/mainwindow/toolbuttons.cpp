@@ -9,7 +9,7 @@ constexpr TextRef ui(int key) {
     return {TextRef::UIString, key};
 }
 
-constexpr std::array<ToolButtonSpec, 19> kButtons{{
+constexpr std::array<ToolButtonEntry, 19> kButtons{{
     {"spbExit", ui(1), ui(2), true},
     {"spbNew", ui(3), ui(4), false},
     {"spbOpen", ui(5), ui(6), false},
@@ -45,13 +45,13 @@ QString TextOf(const TextTable& texts, TextRef ref) {
     return {};
 }
 
-std::span<const ToolButtonSpec> ToolButtonSpecs() {
+std::span<const ToolButtonEntry> ToolButtonEntries() {
     return kButtons;
 }
 
-const ToolButtonSpec* ToolButtonSpecOf(const QString& name) {
-    for (const ToolButtonSpec& spec : kButtons) {
-        if (name == QLatin1String(spec.name)) return &spec;
+const ToolButtonEntry* ToolButtonEntryOf(const QString& name) {
+    for (const ToolButtonEntry& entry : kButtons) {
+        if (name == QLatin1String(entry.name)) return &entry;
     }
     return nullptr;
 }

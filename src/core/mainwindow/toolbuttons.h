@@ -19,7 +19,7 @@ QString TextOf(const TextTable& texts, TextRef ref);
 
 // One of the nineteen tool buttons: its object name, the text-table entry of its hint and that of
 // the status text a click writes into the first status panel, and whether a separator follows it.
-struct ToolButtonSpec {
+struct ToolButtonEntry {
     const char* name;
     TextRef hint;
     TextRef status;
@@ -27,9 +27,9 @@ struct ToolButtonSpec {
 };
 
 // The tool bar from left to right.
-std::span<const ToolButtonSpec> ToolButtonSpecs();
+std::span<const ToolButtonEntry> ToolButtonEntries();
 
-// The spec of one button by its object name; nullptr for a name that is not a tool button.
-const ToolButtonSpec* ToolButtonSpecOf(const QString& name);
+// The entry of one button by its object name; nullptr for a name that is not a tool button.
+const ToolButtonEntry* ToolButtonEntryOf(const QString& name);
 
 }  // namespace pabx

@@ -99,8 +99,8 @@ private slots:
         main->toolButton("spbLock")->click();
         QCOMPARE(main->state().ScreenLocked, uint8_t(1));
         QCOMPARE(main->state().UnlockLogin, uint8_t(1));
-        for (const ToolButtonSpec& spec : ToolButtonSpecs()) {
-            QCOMPARE(main->toolButton(spec.name)->isEnabled(), qstrcmp(spec.name, "spbLock") == 0);
+        for (const ToolButtonEntry& entry : ToolButtonEntries()) {
+            QCOMPARE(main->toolButton(entry.name)->isEnabled(), qstrcmp(entry.name, "spbLock") == 0);
         }
         QVERIFY(main->PageControl1->isHidden());
         QVERIFY(main->imgConnStatus->isHidden());

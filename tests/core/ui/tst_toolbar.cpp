@@ -62,11 +62,11 @@ private slots:
         QStringList names;
         for (QAction* action : main->ToolBar1->actions()) {
             if (auto* b = qobject_cast<QToolButton*>(main->ToolBar1->widgetForAction(action));
-                b && ToolButtonSpecOf(b->objectName()))
+                b && ToolButtonEntryOf(b->objectName()))
                 names << b->objectName();
         }
         QStringList expected;
-        for (const ToolButtonSpec& spec : ToolButtonSpecs()) expected << QLatin1String(spec.name);
+        for (const ToolButtonEntry& entry : ToolButtonEntries()) expected << QLatin1String(entry.name);
         QCOMPARE(names, expected);
     }
 
@@ -84,16 +84,16 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("hint");
-        for (const ToolButtonSpec& spec : ToolButtonSpecs()) {
-            const bool loader = spec.status.section == TextRef::Loader;
-            const bool clock = spec.status.section == TextRef::AdjustTime;
+        for (const ToolButtonEntry& entry : ToolButtonEntries()) {
+            const bool loader = entry.status.section == TextRef::Loader;
+            const bool clock = entry.status.section == TextRef::AdjustTime;
             const QString status = loader  ? QStringLiteral("LOADER 1")
                                    : clock ? QStringLiteral("ADJUSTTIME 1")
-                                           : QStringLiteral("UIString %1").arg(spec.status.key);
+                                           : QStringLiteral("UIString %1").arg(entry.status.key);
             const QString hint = loader  ? QStringLiteral("LOADER 1")
                                  : clock ? QStringLiteral("ADJUSTTIME 1")
-                                         : QStringLiteral("UIString %1").arg(spec.hint.key);
-            QTest::newRow(spec.name) << QString::fromLatin1(spec.name) << status << hint;
+                                         : QStringLiteral("UIString %1").arg(entry.hint.key);
+            QTest::newRow(entry.name) << QString::fromLatin1(entry.name) << status << hint;
         }
     }
     void eachButtonWritesItsStatusAndHint() {
