@@ -19,6 +19,7 @@
 #include "core/mainwindow/frmmain.h"
 #include "core/ui/stringgrid.h"
 #include "support/testprogramfolder.h"
+#include "support/windowtexts.h"
 #include "uitext/texttable.h"
 
 using namespace pabx;
@@ -185,22 +186,7 @@ const QSet<QString> kTextTableSections{QStringLiteral("LoginForm"),     QStringL
 // refresh gives it more rows or columns) and the texts kept for later code.
 QList<QPair<QString, QString>> heldTexts(TfrmMain& main) {
     QList<QPair<QString, QString>> texts{{QStringLiteral("window title"), main.windowTitle()}};
-    for (QWidget* w : main.findChildren<QWidget*>()) {
-        const QString name = w->objectName();
-        if (auto* label = qobject_cast<QLabel*>(w))
-            texts << qMakePair(name, label->text());
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            texts << qMakePair(name, button->text());
-        else if (auto* box = qobject_cast<QGroupBox*>(w))
-            texts << qMakePair(name, box->title());
-        else if (auto* list = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < list->count(); ++i) texts << qMakePair(name, list->itemText(i));
-        else if (auto* grid = qobject_cast<StringGrid*>(w))
-            for (int r = 0; r < 400; ++r)
-                for (int c = 0; c < 64; ++c)
-                    texts << qMakePair(QStringLiteral("%1(%2,%3)").arg(name).arg(c).arg(r),
-                                       grid->Cells(c, r));
-    }
+    texts += test::WidgetTexts(main, test::GridCells::Held);
     const MainState& s = main.state();
     texts << qMakePair(QStringLiteral("KeyGroupCaption"), s.KeyGroupCaption)
           << qMakePair(QStringLiteral("Zone509MainCaption"), s.Zone509MainCaption)

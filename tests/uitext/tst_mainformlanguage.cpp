@@ -11,6 +11,7 @@
 #include "core/programfolder.h"
 #include "core/ui/stringgrid.h"
 #include "support/testprogramfolder.h"
+#include "support/windowtexts.h"
 #include "uitext/ui/mainformlanguage.h"
 
 using namespace pabx;
@@ -119,22 +120,7 @@ Item002=On
 // The texts a window shows: every caption and every list item of the pages, and every cell the
 // grids hold in their present shape, each with the control's name.
 QList<QPair<QString, QString>> shownTexts(QWidget& form) {
-    QList<QPair<QString, QString>> texts;
-    for (QWidget* w : form.findChildren<QWidget*>()) {
-        const QString name = w->objectName();
-        if (auto* label = qobject_cast<QLabel*>(w))
-            texts << qMakePair(name, label->text());
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            texts << qMakePair(name, button->text());
-        else if (auto* box = qobject_cast<QGroupBox*>(w))
-            texts << qMakePair(name, box->title());
-        else if (auto* list = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < list->count(); ++i) texts << qMakePair(name, list->itemText(i));
-        else if (auto* grid = qobject_cast<StringGrid*>(w))
-            for (int r = 0; r < grid->RowCount(); ++r)
-                for (int c = 0; c < grid->ColCount(); ++c) texts << qMakePair(name, grid->Cells(c, r));
-    }
-    return texts;
+    return test::WidgetTexts(form, test::GridCells::Shown);
 }
 
 QMap<QString, QStringList> listsOf(QWidget& form) {
