@@ -1,6 +1,6 @@
 // How long identifying a shipped data file takes: the model list, both loaders over the definition
 // and the System page texts, and then the same through the main window (labels and product picture).
-// Run by hand: bench_identify [data file in dbf]; the target is under 5 ms.
+// bench_identify [data file in dbf]; the figure is the first of the two medians, the target under 5 ms.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +12,7 @@
 #include "core/mainwindow/frmmain.h"
 #include "core/modelidentification.h"
 #include "core/programfolder.h"
+#include "support/benchmark.h"
 #include "support/testprogramfolder.h"
 
 namespace {
@@ -49,15 +50,18 @@ int main(int argc, char** argv) {
     context.languageFile = main.state().LanguageFile;
     context.portName = QStringLiteral("COM1");
     bool ok = true;
-    constexpr int kRuns = 50;
-    const double pure = medianMs(kRuns, [&] {
+    const int runs = pabx::test::BenchRuns(50);
+    const double pure = medianMs(runs, [&] {
         ok = ok && pabx::IdentifyModelFromImage(main.state().dataImage, main.model(), context);
     });
-    const double whole = medianMs(kRuns, [&] { ok = ok && main.IdentifyModel(); });
+    const double whole = medianMs(runs, [&] { ok = ok && main.IdentifyModel(); });
     out << "Identification of " << file.fileName() << " (model " << main.state().ModelCode << ", "
-        << main.state().ModelFileName << "), median of " << kRuns << " runs:\n"
+        << main.state().ModelFileName << "), median of " << runs << " runs:\n"
         << "  model list, both loaders and the System page texts: " << pure << " ms\n"
-        << "  the same through the main window, with labels and picture: " << whole << " ms\n"
-        << "  target: under 5 ms\n";
-    return ok && pure < 5.0 ? 0 : 1;
+        << "  the same through the main window, with labels and picture: " << whole << " ms\n";
+    out.flush();
+    if (!ok) return 2;
+    pabx::test::ReportFigure(QStringLiteral("bench_identify"), pure, QStringLiteral("ms"),
+                             QStringLiteral("<"), 5);
+    return 0;
 }

@@ -1,5 +1,6 @@
 // How long a test waits for a simulated exchange: from starting the program to the first answer on
-// its line, on the shipped model with the most blocks. Run by hand; the target is well under a second.
+// its line, on the shipped model with the most blocks. The figure is the median, the target under
+// 300 ms.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,19 +8,21 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/benchmark.h"
 #include "support/deviceline.h"
 #include "support/simulatedexchange.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QDir runtime(QStringLiteral(PABX_RUNTIME_SOURCE_DIR));
-    constexpr int kRuns = 20;
+    const int runs = pabx::test::BenchRuns(20);
     std::vector<double> ms;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         pabx::test::SimulatedExchange sim;
-        sim.setModel(runtime.filePath(QStringLiteral("define/qx2496.ini")), runtime.filePath(QStringLiteral("dbf/QX2496.QVR")));
+        sim.setModel(runtime.filePath(QStringLiteral("define/qx2496.ini")),
+                     runtime.filePath(QStringLiteral("dbf/QX2496.QVR")));
         sim.useQuickTiming();
         if (!sim.start()) {
             QTextStream(stderr) << sim.errorString() << "\n";
@@ -31,8 +34,10 @@ int main(int argc, char** argv) {
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    QTextStream(stdout) << "exchange-sim start to first answer, runs " << kRuns << ": min " << ms.front()
-                        << " ms, median " << ms[ms.size() / 2] << " ms, max " << ms.back()
-                        << " ms (target: under 300 ms)\n";
-    return ms[ms.size() / 2] < 300.0 ? 0 : 1;
+    const double median = ms[ms.size() / 2];
+    QTextStream(stdout) << "exchange-sim start to first answer, runs " << runs << ": min " << ms.front()
+                        << " ms, median " << median << " ms, max " << ms.back() << " ms\n";
+    pabx::test::ReportFigure(QStringLiteral("bench_simstartup"), median, QStringLiteral("ms"),
+                             QStringLiteral("<"), 300);
+    return 0;
 }

@@ -1,5 +1,6 @@
 // How long the shipped English file takes to load: the text table and the main window's texts
-// together, as at the start-up login. Run by hand; the target is under 20 ms.
+// together, measured while the start-up's login is open, as the login loads them. The login is then
+// answered and the start-up runs to its end. The figure is the median, the target under 20 ms.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -8,6 +9,10 @@
 
 #include "core/mainwindow/frmmain.h"
 #include "core/programfolder.h"
+#include "support/benchmark.h"
+#include "support/pseudoterminal.h"
+#include "support/scripteddialogs.h"
+#include "support/startupfixture.h"
 #include "support/testprogramfolder.h"
 #include "uitext/texttable.h"
 
@@ -15,27 +20,36 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     pabx::test::TestProgramFolder folder;
+    pabx::test::PseudoTerminal line;
+    if (!pabx::test::MapCom1(line.devicePath())) return 2;
     const QString english = pabx::ProgramFolder::current().path(QStringLiteral("Init\\English.ini"));
     pabx::TfrmMain main;
-    main.model().Max_CO = 12;
-    main.state().ModelCode = 2;
-    main.show();  // at the login the window is up
 
-    constexpr int kRuns = 30;
+    const int runs = pabx::test::BenchRuns(30);
     std::vector<double> ms;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        pabx::LoadMessageStrings(main.texts(), english);
-        main.LoadMainFormLanguage(english);
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-        if (run > 0) ms.push_back(elapsed);  // the first run warms the caches
-        QCoreApplication::processEvents();
-    }
+    const auto login = pabx::test::AnswerLogin(QString(), QString());
+    pabx::test::ScriptedDialogs dialogs;
+    dialogs.onDialog([&](QDialog& dialog) {
+        if (!ms.empty()) return login(dialog);  // measured at the login already
+        for (int run = 0; run < runs + 1; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            pabx::LoadMessageStrings(main.texts(), english);
+            main.LoadMainFormLanguage(english);
+            const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+            if (run > 0) ms.push_back(elapsed);  // the first run warms the caches
+            QCoreApplication::processEvents();
+        }
+        return login(dialog);
+    });
+    if (!pabx::test::StartMainWindow(main, dialogs) || ms.empty()) return 2;
+
     std::sort(ms.begin(), ms.end());
-    QTextStream out(stdout);
-    out << "LoadMessageStrings + LoadMainFormLanguage on " << english << "\n"
-        << "runs " << kRuns << ": min " << ms.front() << " ms, median " << ms[ms.size() / 2] << " ms, max "
-        << ms.back() << " ms (target: under 20 ms)\n";
-    return ms[ms.size() / 2] < 20.0 ? 0 : 1;
+    const double median = ms[ms.size() / 2];
+    QTextStream(stdout) << "LoadMessageStrings + LoadMainFormLanguage on " << english << "\n"
+                        << "runs " << runs << ": min " << ms.front() << " ms, median " << median
+                        << " ms, max " << ms.back() << " ms\n";
+    pabx::test::ReportFigure(QStringLiteral("bench_mainformtexts"), median, QStringLiteral("ms"),
+                             QStringLiteral("<"), 20);
+    return 0;
 }
