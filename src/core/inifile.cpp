@@ -1,7 +1,9 @@
 #include "inifile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 // Values are kept as the UTF-8 bytes of the file; no wide-character conversion is wanted.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -9,23 +11,69 @@
 #include <list>
 
 #include "helpers.h"
+#include "inilines.h"
 
 namespace pabx {
 
 struct IniFile::Data {
     // CSimpleIniA matches section and key names without regard to case.
     CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
+    // The file as it was read or last written, and the changes not yet written: a write edits these
+    // lines, so nothing else of the file changes.
+    QByteArray text;
+    QList<IniEdit> edits;
 };
+
+namespace {
+// Why bytes read from an INI file cannot be its text, or nothing.
+QString damage(const QByteArray& content) {
+    if (content.contains('\0')) return QStringLiteral("it is not a text file");
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString text = utf8(content);
+    if (utf8.hasError()) return QStringLiteral("it is not UTF-8 text");
+    return {};
+}
+}  // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path)), m_data(std::make_unique<Data>()) {
     m_data->ini.SetQuotes(false);
     m_data->ini.SetSpaces(false);
-    QFile file(m_path);
-    if (file.open(QIODevice::ReadOnly)) {
-        m_exists = true;
-        const QByteArray content = file.readAll();
-        m_data->ini.LoadData(content.constData(), static_cast<size_t>(content.size()));
+    const QFileInfo info(m_path);
+    if (m_path.isEmpty() || (!info.exists() && !info.isSymLink())) {
+        m_problem = QStringLiteral("is missing");
+        return;
     }
+    // Only a regular file is opened: a pipe or a device would block the read, or never end it.
+    if (!info.isFile()) {
+        m_state = State::Unreadable;
+        m_problem = QStringLiteral("cannot be read: it is not a regular file");
+        return;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_state = State::Unreadable;
+        m_problem = QStringLiteral("cannot be read: ") + file.errorString();
+        return;
+    }
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_state = State::Unreadable;
+        m_problem = QStringLiteral("cannot be read: ") + file.errorString();
+        return;
+    }
+    m_exists = true;
+    m_data->text = content;
+    if (const QString why = damage(content); !why.isEmpty()) {
+        m_state = State::Damaged;
+        m_problem = QStringLiteral("is damaged: ") + why;
+        return;
+    }
+    if (m_data->ini.LoadData(content.constData(), static_cast<size_t>(content.size())) < 0) {
+        m_state = State::Damaged;
+        m_problem = QStringLiteral("is damaged: it cannot be read as an INI file");
+        return;
+    }
+    m_state = State::Ok;
 }
 
 IniFile::~IniFile() = default;
@@ -75,6 +123,7 @@ QStringList IniFile::keys(const QString& section) const {
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     m_data->ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
+    m_data->edits.append(IniEdit{section, key, value, false});
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {
@@ -83,21 +132,23 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 
 void IniFile::deleteKey(const QString& section, const QString& key) {
     m_data->ini.Delete(section.toUtf8().constData(), key.toUtf8().constData(), true);
+    m_data->edits.append(IniEdit{section, key, QString(), true});
 }
 
 bool IniFile::save() {
-    std::string content;
-    if (m_data->ini.Save(content) < 0) {
-        m_error = QStringLiteral("The settings could not be prepared for writing.");
+    // What could not be read is not written over: its lines would be lost.
+    if (m_state == State::Unreadable) {
+        m_error = QStringLiteral("The file %1").arg(m_problem);
         return false;
     }
+    const QByteArray content = ApplyIniEdits(m_data->text, m_data->edits);
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size()) ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
         m_error = file.errorString();
         return false;
     }
+    m_data->text = content;
+    m_data->edits.clear();
     m_exists = true;
     m_error.clear();
     return true;

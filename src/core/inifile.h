@@ -9,10 +9,13 @@ namespace pabx {
 // An INI file read and written by the Windows rules the program's files were made for: section and
 // key names match without regard to case, values are taken raw (no list, quote or escape
 // processing), a missing text reads as the caller's default, and an integer that is missing or not
-// a number reads as the default ("0x" hexadecimal is accepted). A missing file reads as empty.
-// Writing keeps every other section, key and comment, and replaces the file atomically.
+// a number reads as the default ("0x" hexadecimal is accepted). A missing, unreadable or damaged file
+// reads as empty, and says what is wrong with it. Writing changes only the lines of the keys written:
+// every other line stays byte for byte, and the file is replaced atomically.
 class IniFile final {
 public:
+    enum class State { Ok, Missing, Unreadable, Damaged };
+
     explicit IniFile(QString path);
     ~IniFile();
     IniFile(IniFile&&) noexcept;
@@ -20,6 +23,10 @@ public:
 
     const QString& path() const { return m_path; }
     bool exists() const { return m_exists; }
+    State state() const { return m_state; }
+    // What is wrong with the file, for a message that names it ("is missing", "cannot be read: ...",
+    // "is damaged: ..."); empty when it was read.
+    QString problem() const { return m_problem; }
 
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
@@ -44,6 +51,8 @@ private:
     struct Data;
     QString m_path;
     bool m_exists = false;
+    State m_state = State::Missing;
+    QString m_problem;
     QString m_error;
     std::unique_ptr<Data> m_data;
 };

@@ -40,7 +40,8 @@ private slots:
                                     "Text=Caf\xc3\xa9\n"));
         QVERIFY(ini.exists());
         // Section and key names without regard to case; values raw.
-        QCOMPARE(ini.readString(QStringLiteral("zonecmdmapping"), QStringLiteral("BLOCK000"), QStringLiteral("Error")),
+        QCOMPARE(ini.readString(QStringLiteral("zonecmdmapping"), QStringLiteral("BLOCK000"),
+                                QStringLiteral("Error")),
                  QStringLiteral("250,1250"));
         QCOMPARE(ini.readString(QStringLiteral("ZoneCMDMapping"), QStringLiteral("Quoted"), QString()),
                  QStringLiteral("\"a, b\""));
@@ -49,9 +50,11 @@ private slots:
         QCOMPARE(ini.readString(QStringLiteral("ZoneCMDMapping"), QStringLiteral("Text"), QString()),
                  QStringLiteral("Caf\u00e9"));
         // Missing text reads the default; an empty value is empty, not the default.
-        QCOMPARE(ini.readString(QStringLiteral("ZoneCMDMapping"), QStringLiteral("Nothing"), QStringLiteral("Error")),
+        QCOMPARE(ini.readString(QStringLiteral("ZoneCMDMapping"), QStringLiteral("Nothing"),
+                                QStringLiteral("Error")),
                  QStringLiteral("Error"));
-        QCOMPARE(ini.readString(QStringLiteral("ZoneCMDMapping"), QStringLiteral("Empty"), QStringLiteral("Error")),
+        QCOMPARE(ini.readString(QStringLiteral("ZoneCMDMapping"), QStringLiteral("Empty"),
+                                QStringLiteral("Error")),
                  QString());
         // Integers: hex accepted, anything else not a number reads the default.
         QCOMPARE(ini.readInteger(QStringLiteral("ZoneCMDMapping"), QStringLiteral("Hex"), -1), 31);
@@ -100,11 +103,97 @@ private slots:
         QVERIFY(written.contains("; who may log in"));
         QVERIFY(written.contains("Count=2"));
         const IniFile again(path);
-        QCOMPARE(again.readString(QStringLiteral("Login"), QStringLiteral("UID"), QString()), QStringLiteral("installer"));
-        QCOMPARE(again.readString(QStringLiteral("Login"), QStringLiteral("PWD"), QStringLiteral("Error")), QString());
-        QCOMPARE(again.readString(QStringLiteral("New"), QStringLiteral("Key"), QString()), QStringLiteral("a,b;c"));
+        QCOMPARE(again.readString(QStringLiteral("Login"), QStringLiteral("UID"), QString()),
+                 QStringLiteral("installer"));
+        QCOMPARE(again.readString(QStringLiteral("Login"), QStringLiteral("PWD"), QStringLiteral("Error")),
+                 QString());
+        QCOMPARE(again.readString(QStringLiteral("New"), QStringLiteral("Key"), QString()),
+                 QStringLiteral("a,b;c"));
         // The existing key kept its own spelling: no second UID line appeared.
         QCOMPARE(written.count("UID="), 1);
+    }
+
+    // A write changes the lines of the keys it sets and nothing else: blank lines, the spacing of
+    // "key = value ", comments, a key written in another case, and a comment on the file's last line
+    // without a line end all stay byte for byte.
+    void writingChangesOnlyTheLinesOfItsKeys() {
+        QTemporaryDir dir;
+        const QByteArray original =
+            "; start-up file of the installation\n"
+            "\n"
+            "[LoginParam]\n"
+            "UID = admin \n"
+            "pwd=old\n"
+            "SelectItem = 2\n"
+            "\n"
+            "; languages\n"
+            "[LoginLanguageItem]\n"
+            "Item001 = English\n"
+            "\n"
+            "[DefaultIni]\n"
+            "IniData=QX824.QVR\n"
+            "; the end";
+        const QString path = writeFile(dir, original);
+        IniFile ini(path);
+        ini.writeString(QStringLiteral("loginparam"), QStringLiteral("UID"), QStringLiteral("installer"));
+        ini.writeString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), QStringLiteral("new"));
+        ini.writeString(QStringLiteral("LoginParam"), QStringLiteral("DefaultItem"), QStringLiteral("1"));
+        ini.writeString(QStringLiteral("ComPort"), QStringLiteral("COM1"), QStringLiteral("/dev/pts/3"));
+        QVERIFY(ini.save());
+        QCOMPARE(readFile(path), QByteArray("; start-up file of the installation\n"
+                                            "\n"
+                                            "[LoginParam]\n"
+                                            "UID = installer \n"
+                                            "pwd=new\n"
+                                            "SelectItem = 2\n"
+                                            "DefaultItem=1\n"
+                                            "\n"
+                                            "; languages\n"
+                                            "[LoginLanguageItem]\n"
+                                            "Item001 = English\n"
+                                            "\n"
+                                            "[DefaultIni]\n"
+                                            "IniData=QX824.QVR\n"
+                                            "; the end\n"
+                                            "[ComPort]\n"
+                                            "COM1=/dev/pts/3\n"));
+        // A second write onto the same object starts from what the first wrote; a removed key takes
+        // its line with it; Windows line ends stay Windows line ends.
+        ini.deleteKey(QStringLiteral("LoginParam"), QStringLiteral("DefaultItem"));
+        QVERIFY(ini.save());
+        QVERIFY(!readFile(path).contains("DefaultItem"));
+        QVERIFY(readFile(path).contains("UID = installer \n"));
+
+        const QString crlf = writeFile(dir, "[A]\r\nx = 1\r\n\r\n[B]\r\ny=2\r\n");
+        IniFile windows(crlf);
+        windows.writeString(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("3"));
+        windows.writeString(QStringLiteral("B"), QStringLiteral("z"), QStringLiteral("4"));
+        QVERIFY(windows.save());
+        QCOMPARE(readFile(crlf), QByteArray("[A]\r\nx = 3\r\n\r\n[B]\r\ny=2\r\nz=4\r\n"));
+        QCOMPARE(IniFile(crlf).readString(QStringLiteral("b"), QStringLiteral("Z"), QString()),
+                 QStringLiteral("4"));
+    }
+
+    // A file that is missing, cannot be read, or is no text says so, and reads as empty.
+    void aFileThatCannotBeUsedSaysWhy() {
+        QTemporaryDir dir;
+        const IniFile missing(dir.filePath(QStringLiteral("none.ini")));
+        QCOMPARE(missing.state(), IniFile::State::Missing);
+        QCOMPARE(missing.problem(), QStringLiteral("is missing"));
+
+        const IniFile folder(dir.path());
+        QCOMPARE(folder.state(), IniFile::State::Unreadable);
+        QVERIFY(folder.problem().contains(QStringLiteral("not a regular file")));
+
+        const IniFile binary(writeFile(dir, QByteArray("[A]\nx=1\n\0\x01\x02", 11)));
+        QCOMPARE(binary.state(), IniFile::State::Damaged);
+        QVERIFY(binary.problem().startsWith(QStringLiteral("is damaged")));
+        QCOMPARE(binary.readString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("Error")),
+                 QStringLiteral("Error"));
+
+        const IniFile good(writeFile(dir, "[A]\nx=1\n"));
+        QCOMPARE(good.state(), IniFile::State::Ok);
+        QVERIFY(good.problem().isEmpty());
     }
 
     void failedWriteLeavesTheFile() {
