@@ -1,5 +1,6 @@
 #include "datafile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -20,7 +21,13 @@ PasswordRecord DataFileRead::passwordRecord() const {
 DataFileRead ReadDataFile(const QString& path) {
     DataFileRead result;
     QFile file(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(path);
+    if (!path.isEmpty() && info.exists() && !info.isFile()) {
+        result.status = DataFileRead::Status::CannotOpen;
+        result.errorText = QStringLiteral("it is not a regular file");
+        return result;
+    }
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         result.status = DataFileRead::Status::CannotOpen;
         result.errorText = path.isEmpty() ? QString() : file.errorString();
         return result;
@@ -82,6 +89,18 @@ bool WriteDataFile(const QString& path, const QByteArray& bytes, QString* errorT
 QString DataFileSaveName(const QString& chosen) {
     const QFileInfo info(chosen);
     return info.fileName().contains(QLatin1Char('.')) ? chosen : chosen + QStringLiteral(".qvr");
+}
+
+QString ExistingFileWithoutCase(const QString& path, const QString& programFolder) {
+    const QFileInfo info(path);
+    if (info.exists() || programFolder.isEmpty()) return path;
+    const QString folder = QDir::cleanPath(info.absolutePath());
+    const QString root = QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath());
+    if (folder != root && !folder.startsWith(root + QLatin1Char('/'))) return path;
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries)
+        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0) return QDir(folder).filePath(entry);
+    return path;
 }
 
 }  // namespace pabx

@@ -21,7 +21,8 @@ struct DataFileRead {
     PasswordRecord passwordRecord() const;
 };
 
-// Reads the file read-only and whole; a read-only file opens.
+// Reads the file read-only and whole; a read-only file opens. Only a regular file is opened: a pipe or
+// a device is refused (CannotOpen) without being opened, since reading it could wait forever.
 DataFileRead ReadDataFile(const QString& path);
 
 // The message for a file of the wrong size, naming its size.
@@ -35,5 +36,10 @@ bool WriteDataFile(const QString& path, const QByteArray& bytes, QString* errorT
 // The name a data file is saved under: ".qvr" is appended when the file name itself has no ".";
 // dots in the folders do not count.
 QString DataFileSaveName(const QString& chosen);
+
+// Inside the program's folder names are found without regard to case: when no file has the exact name
+// but one in the same folder has it in another case, that file's path; otherwise the path as given.
+// Outside the program's folder the path is taken as given.
+QString ExistingFileWithoutCase(const QString& path, const QString& programFolder);
 
 }  // namespace pabx

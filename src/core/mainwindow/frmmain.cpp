@@ -1,24 +1,27 @@
 #include "frmmain.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QStyle>
 #include <QComboBox>
-#include <QStatusBar>
-#include <QTimer>
-#include <QVBoxLayout>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "core/helpers.h"
 #include "core/inifile.h"
 #include "core/programfolder.h"
-#include "core/modelidentification.h"
 #include "core/ui/dialogservice.h"
+#include "core/ui/modelview.h"
+#include "core/zonevisibility.h"
 #include "keypad/ui/keypadpage.h"
+#include "link/comportmap.h"
+#include "link/qtserialport.h"
 #include "uitext/ui/mainformlanguage.h"
 #include "zones/ui/colinepage1.h"
 #include "zones/ui/colinepage2.h"
@@ -28,17 +31,13 @@
 #include "zones/ui/zone300page.h"
 #include "zones/ui/zone400page1.h"
 #include "zones/ui/zone400page2.h"
-#include "core/ui/modelview.h"
-#include "core/zonevisibility.h"
-#include "link/comportmap.h"
-#include "link/qtserialport.h"
 
 namespace pabx {
 
 namespace {
 // The page tabs carry fixed captions.
-const char* const kPageCaptions[9] = {"System",   "Zone300",   "Zone400-1", "Zone400-2", "KeyPad",
-                                      "Zone500",  "Zone600-1", "Zone600-2", "SPD"};
+const char* const kPageCaptions[9] = {"System",  "Zone300",   "Zone400-1", "Zone400-2", "KeyPad",
+                                      "Zone500", "Zone600-1", "Zone600-2", "SPD"};
 
 // A picture for a tool button: the desktop theme's, else one of the style's own.
 QIcon toolIcon(const QStyle* style, const char* themeName, QStyle::StandardPixmap fallback) {
@@ -60,8 +59,8 @@ QLabel* lamp(const QString& name, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setFixedSize(14, 14);
-    label->setStyleSheet(QStringLiteral("background:%1; border:1px solid #404040; border-radius:7px;")
-                             .arg(colour.name()));
+    label->setStyleSheet(
+        QStringLiteral("background:%1; border:1px solid #404040; border-radius:7px;").arg(colour.name()));
     return label;
 }
 
@@ -300,16 +299,26 @@ void TfrmMain::RefreshAllZoneViews() {
 }
 
 bool TfrmMain::IdentifyModel() {
+    std::optional<Identification> identification = identifyImage(m_state.dataImage);
+    if (!identification) return false;
+    applyIdentification(std::move(*identification));
+    return true;
+}
+
+std::optional<Identification> TfrmMain::identifyImage(const DataImage& image) {
     IdentifyContext context;
     context.languageFile = m_state.LanguageFile;
     context.linkMode = m_state.LinkMode;
     context.portName = QStringLiteral("COM%1").arg(m_state.ComPortNumber);
-    IdentifyResult result = IdentifyModelFromImage(m_state.dataImage, m_model, context);
+    IdentifyResult result = IdentifyModelFromImage(image, m_model, context);
     if (!result) {
         DialogService::current().error(this, result.error);
-        return false;
+        return std::nullopt;
     }
-    Identification& id = *result.identification;
+    return std::move(result.identification);
+}
+
+void TfrmMain::applyIdentification(Identification id) {
     m_state.ModelCode = id.modelCode;
     m_state.ModelFileName = id.modelFileName;
     m_state.ProductPicture = id.productPicture;
@@ -319,7 +328,6 @@ bool TfrmMain::IdentifyModel() {
     ShowPhoneTypes(this, m_model.PhoneTypeNames);
     // A missing or unreadable picture only leaves the picture empty.
     ShowSystemPage(this, id.page);
-    return true;
 }
 
 void TfrmMain::ApplyModelZoneVisibility() {

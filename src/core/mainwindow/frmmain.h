@@ -8,9 +8,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/mainstate.h"
 #include "core/model.h"
+#include "core/modelidentification.h"
 #include "link/link.h"
 #include "reports/reportdatabase.h"
 #include "uitext/texttable.h"
@@ -71,6 +73,11 @@ public:
     // System page. A model without an entry in the model list, or a definition that cannot be used, is
     // reported and leaves the model in force, ModelCode and the System page as they were: false then.
     bool IdentifyModel();
+    // The two halves of it, so that an open can refuse a file before anything changes: the
+    // identification of an image (nothing when it is refused, after the message), and putting one in
+    // force.
+    std::optional<Identification> identifyImage(const DataImage& image);
+    void applyIdentification(Identification identification);
     // Shows or hides the zone controls and View-menu items by the model in force.
     void ApplyModelZoneVisibility();
 
@@ -201,7 +208,7 @@ public:
     void spbLastClick();
 
     QMenu* mnuView = nullptr;
-    QMenu* mnuPrint = nullptr;  // its items run the reports once they are registered
+    QMenu* mnuPrint = nullptr;   // its items run the reports once they are registered
     QTimer* tmrFlash = nullptr;  // the caption flash; its interval can be shortened by tests
     // A View-menu jump to the item of that object name (Z1001 .. SpeedDialCode1).
     void jumpToZone(const QString& item);
@@ -221,6 +228,9 @@ private:
     void createPages();
     void bindKeyPad();
     void openReportDatabase();
+    // The start-up data file named by the login: read, password-checked and identified as an open
+    // is; false when it was not loaded (the image stays empty).
+    bool loadStartUpDataFile();
     void watchUserPageChanges();
     void showUnreadableDataFile(const QString& path, const DataFileRead& read);
     void offerSaveBeforeEnd();

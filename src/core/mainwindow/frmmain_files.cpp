@@ -99,8 +99,15 @@ void TfrmMain::spbOpenClick() {
         !CheckFilePassword(this, m_texts, m_state.FilePasswordText, record, m_texts.messageString(38)))
         return;
 
+    // A file of a model that is not listed, or whose definition cannot be used, is refused here,
+    // before anything of the data in force has changed.
+    DataImage image;
+    image.assign(read.bytes);
+    std::optional<Identification> identification = identifyImage(image);
+    if (!identification) return;
+
     m_state.FilePasswordRecord = record;
-    m_state.dataImage.assign(read.bytes);
+    m_state.dataImage = image;
     m_state.receiveImage = m_state.dataImage;
     {
         OpenInProgressGuard inProgress(m_state.OpenInProgress);
@@ -108,13 +115,12 @@ void TfrmMain::spbOpenClick() {
         // The pages are first rebuilt with the model in force, then with the model of the new data.
         ShowSpeedDialTable();
         RefreshAllZoneViews();
-        if (!IdentifyModel()) return;
+        applyIdentification(std::move(*identification));
         RefreshAllZoneViews();
         ShowSpeedDialTable();
         for (QComboBox* list : {stationPage->CB_Port, stationPage->CB_STNo})
             if (list && list->count() > 0) list->setCurrentIndex(0);
         setStatus(2, path);
-        m_state.DataFilePath = path;
         m_state.ProgPwdConfirmed = 0;
     }
     m_state.CleanFlag = 1;
@@ -137,7 +143,8 @@ void TfrmMain::spbSaveClick() {
 
     QString path = dialogs.getSaveFileName(this, m_texts.uiString(7), dataFolder(), kSaveFilter);
     if (path.isEmpty()) return;
-    path = DataFileSaveName(path);
+    // A name that is there in another case is that file: the question below asks to replace it.
+    path = ExistingFileWithoutCase(DataFileSaveName(path), ProgramFolder::current().root());
 
     if (QFileInfo::exists(path)) {
         if (!dialogs.confirm(this, m_texts.messageString(8) + QLatin1Char(' ') + path + QLatin1Char(' ') +

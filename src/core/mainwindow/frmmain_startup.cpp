@@ -37,25 +37,12 @@ void TfrmMain::FormShow() {
 
     QGuiApplication::setApplicationDisplayName(LoadMessageStrings(m_texts, m_state.LanguageFile));
 
-    // The start-up data file, read whole and read-only; without it the window stays, without a
-    // model, report database or port, until the user opens a file.
-    const DataFileRead read = ReadDataFile(m_state.DataFilePath);
-    if (!read.ok()) {
-        showUnreadableDataFile(m_state.DataFilePath, read);
-        return;
-    }
-    m_state.FilePasswordRecord = read.passwordRecord();
-    if (IsFilePasswordProtected(m_state.FilePasswordRecord) &&
-        !CheckFilePassword(this, m_texts, m_state.FilePasswordText, m_state.FilePasswordRecord,
-                           m_texts.messageString(38))) {
-        terminateProgram();
-        return;
-    }
-    m_state.dataImage.assign(read.bytes);
-
-    if (!IdentifyModel()) return;
-    RefreshAllZoneViews();
-    ShowSpeedDialTable();
+    // The data file is the start-up's first choice, not a condition of the rest: without it (missing,
+    // refused, or of a model that is not listed) the window runs with an empty image, and the port,
+    // the report database and the status bar's file name are ready for the file the user opens next.
+    const bool loaded = loadStartUpDataFile();
+    if (m_terminated) return;
+    if (!loaded) m_state.DataFilePath.clear();
     m_state.CleanFlag = 1;
     tmrEditFile->start();
 
@@ -64,6 +51,31 @@ void TfrmMain::FormShow() {
     m_state.SavedBaudRate = kStartUpBaudRate;
     if (!openPort(kStartUpBaudRate)) return;
     spbLoader->setEnabled(m_port->baudRate() == kLoaderBaudRate);
+}
+
+bool TfrmMain::loadStartUpDataFile() {
+    const DataFileRead read = ReadDataFile(m_state.DataFilePath);
+    if (!read.ok()) {
+        showUnreadableDataFile(m_state.DataFilePath, read);
+        return false;
+    }
+    const PasswordRecord record = read.passwordRecord();
+    if (IsFilePasswordProtected(record) &&
+        !CheckFilePassword(this, m_texts, m_state.FilePasswordText, record, m_texts.messageString(38))) {
+        terminateProgram();
+        return false;
+    }
+    DataImage image;
+    image.assign(read.bytes);
+    std::optional<Identification> identification = identifyImage(image);
+    if (!identification) return false;
+
+    m_state.FilePasswordRecord = record;
+    m_state.dataImage = image;
+    applyIdentification(std::move(*identification));
+    RefreshAllZoneViews();
+    ShowSpeedDialTable();
+    return true;
 }
 
 void TfrmMain::ShowSpeedDialTable() {}

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -299,6 +301,82 @@ private slots:
         m_main->spbOpenClick();
         QCOMPARE(dialogs.shown().size(), 1);
         QVERIFY(dialogs.texts().first().startsWith(m_main->texts().messageString(21)));
+        QCOMPARE(image().toByteArray(), before);
+    }
+
+    // A file whose model has no entry in the model list is refused whole: the image, the receive
+    // image, the file name in the status bar and in the next save, and the password record stay.
+    void aFileOfAnUnlistedModelChangesNothing() {
+        test::ScriptedDialogs dialogs;
+        PasswordAnswers passwords(dialogs);
+        const QByteArray before = image().toByteArray();
+        const QString pathBefore = m_main->state().DataFilePath;
+        const QString statusBefore = m_main->StatusPanels[2]->text();
+        const QString path = m_folder->write(QStringLiteral("dbf/other.qvr"), test::TestImage(7));
+        dialogs.answerFileName(path);
+        m_main->spbOpenClick();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.texts().first().contains(QStringLiteral("model 7")),
+                 qPrintable(dialogs.texts().first()));
+        QCOMPARE(image().toByteArray(), before);
+        QCOMPARE(m_main->state().receiveImage.toByteArray(), QByteArray(DataImage::Size, '\0'));
+        QCOMPARE(m_main->state().DataFilePath, pathBefore);
+        QCOMPARE(int(m_main->state().ModelCode), 2);
+        m_main->tmrEditFileTimer();
+        QCOMPARE(m_main->StatusPanels[2]->text(), statusBefore);
+
+        // The next save writes the data in force, not the refused file's.
+        dialogs.clear();
+        passwords.then(QString());
+        dialogs.answerFileName(dbf(QStringLiteral("kept.qvr")));
+        m_main->spbSaveClick();
+        QCOMPARE(readFile(dbf(QStringLiteral("kept.qvr"))), before);
+    }
+
+    // Inside the program folder a name is the same in any case: saving as "test" where "TEST.QVR"
+    // is asks to replace that file and writes onto it; No leaves it, and no second file appears.
+    void savingUnderANameInAnotherCaseReplacesThatFile() {
+        test::ScriptedDialogs dialogs;
+        PasswordAnswers passwords(dialogs);
+        const QString existing =
+            QDir(m_folder->path(QStringLiteral("dbf"))).filePath(QStringLiteral("TEST.QVR"));
+        QVERIFY(QFile::rename(dbf(QStringLiteral("test.qvr")), existing));
+        image().setByte(5000, 0x77);
+
+        passwords.then(QString());
+        dialogs.answer(Answer::No);
+        dialogs.answerFileName(QDir(m_folder->path(QStringLiteral("dbf"))).filePath(QStringLiteral("test")));
+        m_main->spbSaveClick();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.texts().first().contains(existing), qPrintable(dialogs.texts().first()));
+        QCOMPARE(uint8_t(readFile(existing)[5000]), uint8_t(test::TestImage(2)[5000]));
+
+        dialogs.clear();
+        passwords.then(QString());
+        dialogs.answer(Answer::Yes);
+        dialogs.answerFileName(QDir(m_folder->path(QStringLiteral("dbf"))).filePath(QStringLiteral("Test")));
+        m_main->spbSaveClick();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(uint8_t(readFile(existing)[5000]), uint8_t(0x77));
+        QStringList sameName = QDir(m_folder->path(QStringLiteral("dbf"))).entryList(QDir::Files);
+        sameName.removeIf([](const QString& name) {
+            return name.compare(QLatin1String("test.qvr"), Qt::CaseInsensitive) != 0;
+        });
+        QCOMPARE(sameName, QStringList{QStringLiteral("TEST.QVR")});
+        QCOMPARE(m_main->state().DataFilePath, QLatin1Char(' ') + existing + QLatin1Char(' '));
+    }
+
+    // A pipe named as a data file is refused with a message at once, never opened for reading.
+    void aPipeIsNotOpened() {
+        test::ScriptedDialogs dialogs;
+        const QString path = dbf(QStringLiteral("pipe.qvr"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        const QByteArray before = image().toByteArray();
+        dialogs.answerFileName(path);
+        m_main->spbOpenClick();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.texts().first().contains(QStringLiteral("not a regular file")),
+                 qPrintable(dialogs.texts().first()));
         QCOMPARE(image().toByteArray(), before);
     }
 

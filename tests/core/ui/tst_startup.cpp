@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -178,42 +181,61 @@ private slots:
         QCOMPARE(*reportRows(database()), std::vector<ReportDatabase::Row>{kMarker});
     }
 
-    void withoutItsDataFileTheWindowStaysWithoutModelDatabaseOrPort_data() {
+    // Whatever became of the data file (missing, of the wrong size, a pipe, of a model that is not
+    // listed), the window runs without data but with its port, report database and status timer:
+    // a file opened later can be sent, and closing ends the exchange's session.
+    void withoutItsDataFileTheWindowStillStartsPortDatabaseAndTimer_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("sizeMessage");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("one byte short") << QByteArray(71999, 'x') << true;
-        QTest::newRow("one byte over") << QByteArray(72001, 'x') << true;
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << 2 << false << QString();
+        QTest::newRow("one byte short") << QByteArray(71999, 'x') << 2 << false << QStringLiteral("71,999");
+        QTest::newRow("one byte over") << QByteArray(72001, 'x') << 2 << false << QStringLiteral("72,001");
+        QTest::newRow("a pipe") << QByteArray() << 2 << true << QStringLiteral("not a regular file");
+        QTest::newRow("an unlisted model") << test::TestImage(7) << 2 << false << QStringLiteral("model 7");
+        QTest::newRow("no definition") << test::TestImage(2) << -1 << false << QStringLiteral("model2.ini");
     }
-    void withoutItsDataFileTheWindowStaysWithoutModelDatabaseOrPort() {
+    void withoutItsDataFileTheWindowStillStartsPortDatabaseAndTimer() {
         QFETCH(QByteArray, content);
-        QFETCH(bool, sizeMessage);
+        QFETCH(int, modelCode);
+        QFETCH(bool, pipe);
+        QFETCH(QString, message);
         test::ScriptedDialogs dialogs;
         m_installation.dataFile = content;
+        m_installation.withDefinition = modelCode >= 0;
+        if (pipe) {
+            const QString path = m_folder->path(QStringLiteral("dbf/test.qvr"));
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
         auto main = start();
         QCOMPARE(dialogs.shown().size(), 1);
-        const QString message = dialogs.texts().first();
-        if (sizeMessage)
-            QVERIFY2(message.contains(QLocale(QLocale::English).toString(content.size())),
-                     qPrintable(message));
+        const QString shown = dialogs.texts().first();
+        if (message.isEmpty())
+            QVERIFY(shown.startsWith(main->texts().messageString(21)));
         else
-            QVERIFY(message.startsWith(main->texts().messageString(21)));
+            QVERIFY2(shown.contains(message), qPrintable(shown));
         QVERIFY(!main->terminated());
+        // Nothing of the file is in force.
         QCOMPARE(int(main->state().ModelCode), 2);
         QCOMPARE(int(main->model().Max_CO), 12);
         QCOMPARE(int(main->state().CleanFlag), 1);
         QCOMPARE(main->state().dataImage.toByteArray(), QByteArray(DataImage::Size, '\0'));
-        QVERIFY(!main->tmrEditFile->isActive());
-        QVERIFY(!reportRows(database()));
-        QVERIFY(!main->link().port().isOpen());
+        QVERIFY(main->state().DataFilePath.isEmpty());
+        // The rest of the start-up ran.
+        QVERIFY(main->tmrEditFile->isActive());
+        QCOMPARE(*reportRows(database()), std::vector<ReportDatabase::Row>{kMarker});
+        QVERIFY(main->link().port().isOpen());
+        QCOMPARE(main->state().SavedBaudRate, 2400);
         QVERIFY(!main->spbLoader->isEnabled());
-        // Closing asks whether to quit; the end frame goes nowhere.
+        // Closing asks whether to quit and ends the session on the line.
         dialogs.clear();
         dialogs.answer(Answer::Yes);
         QVERIFY(main->close());
         QCOMPARE(dialogs.texts(), QStringList{main->texts().messageString(5)});
-        QCOMPARE(m_line->read(1, 100), QByteArray());
+        QCOMPARE(m_line->read(8, 2000), kEndFrame);
     }
 
     void aReadOnlyDataFileOpens() {
@@ -225,21 +247,6 @@ private slots:
         main.FormShow();
         QVERIFY(dialogs.shown().isEmpty());
         QCOMPARE(main.state().dataImage.toByteArray(), m_installation.dataFile);
-    }
-
-    void aModelWithoutDefinitionStopsAfterItsMessage() {
-        test::ScriptedDialogs dialogs;
-        m_installation.withDefinition = false;
-        dialogs.onDialog(test::AnswerLogin(QString(), QString()));
-        auto main = start();
-        QCOMPARE(dialogs.shown().size(), 1);
-        QVERIFY(!main->terminated());
-        // The data are loaded; pages, timer, database and port are not.
-        QCOMPARE(main->state().dataImage.toByteArray(), m_installation.dataFile);
-        QCOMPARE(int(main->state().CleanFlag), 1);
-        QVERIFY(!main->tmrEditFile->isActive());
-        QVERIFY(!reportRows(database()));
-        QVERIFY(!main->link().port().isOpen());
     }
 
     void aReportDatabaseThatCannotBeWrittenLeavesThePortClosed() {
