@@ -8,6 +8,7 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <list>
 
 #include "helpers.h"
@@ -89,6 +90,10 @@ int IniFile::readInteger(const QString& section, const QString& key, int default
     const char* value = m_data->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
     if (!value || !*value) return defaultValue;
     return StrToIntStrict(QString::fromUtf8(value)).value_or(defaultValue);
+}
+
+int IniFile::readCount(const QString& section, const QString& key, int defaultValue) const {
+    return std::min(readInteger(section, key, defaultValue), MaxCount);
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const {

@@ -31,6 +31,10 @@ public:
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+    // An integer that counts entries the program builds (list items, grid rows): taken as MaxCount
+    // above it, so that a broken file cannot make the program build millions of them.
+    static constexpr int MaxCount = 9999;
+    int readCount(const QString& section, const QString& key, int defaultValue) const;
 
     bool hasSection(const QString& section) const;
     bool hasKey(const QString& section, const QString& key) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -105,6 +106,9 @@ struct MainState {
     uint8_t AllDataReport = 0;
     // Whether the start-up opened the report database: only then is the marker row written at the end.
     bool ReportDatabaseOpened = false;
+    // The start-up and language files (and start-up file entries) whose problem the user has been
+    // told: each is told once, however often the file is read.
+    QStringList FileProblemsTold;
 };
 
 }  // namespace pabx

@@ -16,15 +16,15 @@ QString CaptionKey(const IniFile& ini, const QString& section, const QString& ke
 }
 
 int CountKey(const IniFile& ini, const QString& section, const QString& key) {
-    return std::min(ini.readInteger(section, key, 0), MaxCount);
+    return ini.readCount(section, key, 0);
 }
 
 int SizeKeyCount(int value) {
-    return value < 1 ? 1 : value + 1;
+    return value < 1 ? 1 : std::min(value, MaxGridLines - 1) + 1;
 }
 
 int ShapeKeyCount(int value) {
-    return std::max(value, 1);
+    return std::clamp(value, 1, MaxGridLines);
 }
 
 QStringList NumberedList(const IniFile& ini, const QString& section, int count) {

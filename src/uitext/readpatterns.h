@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace pabx {
+#include "core/inifile.h"
 
-class IniFile;
+namespace pabx {
 
 // The ways the main window's texts are read from a language file, as plain functions so that each
 // can be checked on its own. A missing text reads "Error", a missing or non-numeric count 0.
@@ -14,11 +14,16 @@ class IniFile;
 QString CaptionKey(const IniFile& ini, const QString& section, const QString& key);
 // An integer key: its value, or 0. A count above MaxCount is taken as MaxCount: a broken file must
 // not make the program build lists and grids of millions of entries.
-constexpr int MaxCount = 9999;
+constexpr int MaxCount = IniFile::MaxCount;
 int CountKey(const IniFile& ini, const QString& section, const QString& key);
-// The row (or column) count a size key gives: one title row and value rows, never less than one.
+// A zone's grid numbers its rows and its columns by one byte each (ports, CO lines, groups, codes,
+// entries), so no zone holds more than 255 of either: with the title row or column a grid has at most
+// MaxGridLines of them, whatever a language file says.
+constexpr int MaxGridLines = 256;
+// The row (or column) count a size key gives: one title row and value rows, never less than one nor
+// more than MaxGridLines.
 int SizeKeyCount(int value);
-// The count itself, where a key gives the count with its title row, never less than one.
+// The count itself, where a key gives the count with its title row: 1 to MaxGridLines.
 int ShapeKeyCount(int value);
 // Item001 .. ItemN of a section, in order ("Item" and the number with at least three digits); empty
 // for a count of 0 or less.

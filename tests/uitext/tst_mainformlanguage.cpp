@@ -12,6 +12,7 @@
 #include "core/ui/stringgrid.h"
 #include "support/testprogramfolder.h"
 #include "support/windowtexts.h"
+#include "uitext/readpatterns.h"
 #include "uitext/ui/mainformlanguage.h"
 
 using namespace pabx;
@@ -339,6 +340,31 @@ private slots:
         for (auto it = first.cbegin(); it != first.cend(); ++it)
             QVERIFY2(second.value(it.key()) == it.value(), qPrintable(it.key()));
         QCOMPARE(items(*main, "CB_KeyFunc").size(), 2);
+    }
+
+    // Counts of the largest integer: the load ends at once, the grids get no more rows or columns
+    // than a zone can number, and the lists stop at the count cap.
+    void hugeCountsAreCapped() {
+        auto main = window();
+        const QByteArray huge = "2147483647";
+        QByteArray extra;
+        for (const char* section : {"Zone600601", "Zone602", "Zone603", "Zone607", "Zone608"})
+            extra += "[" + QByteArray(section) + "]\nItemColCount=" + huge + "\nItemRowCount=" + huge +
+                     "\nColCaption=CO\nRowCaption=R\n";
+        for (const char* section : {"Zone400", "Zone401", "Zone402"})
+            extra += "[" + QByteArray(section) + "]\nRowCount=" + huge + "\nColCount=" + huge + "\n";
+        extra += "[Zone406411]\nItemCount=" + huge + "\n[Zone604]\nItem1Count=" + huge + "\n";
+        QByteArray file = kFixture;
+        file.replace("[SPD]\nRowCaption=P\nItemCount=3", "[SPD]\nRowCaption=P\nItemCount=" + huge);
+        main->LoadMainFormLanguage(m_folder->write(QStringLiteral("Init/Huge.ini"), file + extra));
+        for (const char* name : {"SG_600601", "SG_602", "SG_603", "SG_607", "SG_608", "SG_400", "SG_401",
+                                 "SG_402", "SG_406411", "SG_SPD"}) {
+            QVERIFY2(grid(*main, name)->RowCount() == MaxGridLines, name);
+            QVERIFY2(grid(*main, name)->ColCount() <= MaxGridLines, name);
+        }
+        QCOMPARE(grid(*main, "SG_602")->ColCount(), MaxGridLines);
+        QCOMPARE(grid(*main, "SG_602")->Cells(255, 0), QStringLiteral("CO255"));
+        QCOMPARE(items(*main, "CB_604_1").size(), MaxCount);
     }
 
     // Without the file every text reads "Error", every count 0: numbered lists are empty, sized

@@ -21,7 +21,7 @@ class TestReadPatterns : public QObject {
     }
 
 private slots:
-    void sizeKeysNeverGiveLessThanOneRow_data() {
+    void sizeKeysGiveOneToTheMostAZoneHolds_data() {
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("shape");
@@ -29,8 +29,13 @@ private slots:
         QTest::newRow("zero") << 0 << 1 << 1;
         QTest::newRow("one") << 1 << 2 << 1;
         QTest::newRow("twelve") << 12 << 13 << 12;
+        // No zone numbers more than 255 rows or columns.
+        QTest::newRow("255") << 255 << 256 << 255;
+        QTest::newRow("256") << 256 << 256 << 256;
+        QTest::newRow("the largest count") << MaxCount << 256 << 256;
+        QTest::newRow("the largest integer") << 2147483647 << 256 << 256;
     }
-    void sizeKeysNeverGiveLessThanOneRow() {
+    void sizeKeysGiveOneToTheMostAZoneHolds() {
         QFETCH(int, value);
         QFETCH(int, size);
         QFETCH(int, shape);

@@ -1,10 +1,12 @@
 // The start-up: run once, when the main window is first shown.
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTimer>
 
 #include "core/datafile.h"
 #include "core/filepassword.h"
+#include "core/startupfile.h"
 #include "core/ui/dialogservice.h"
 #include "core/ui/frmcode.h"
 #include "core/ui/frmlanguage.h"
@@ -54,6 +56,18 @@ void TfrmMain::FormShow() {
 }
 
 bool TfrmMain::loadStartUpDataFile() {
+    if (m_state.DataFilePath.isEmpty()) {
+        // The start-up file names none; when the start-up file itself was missing or broken the
+        // user has been told that already.
+        const QString startUp = StartUpFilePath();
+        if (!m_state.FileProblemsTold.contains(startUp))
+            DialogService::current().error(
+                this, m_texts.messageString(21) +
+                          QStringLiteral("\n\nThe start-up file %1 names no data file of the folder dbf "
+                                         "([DefaultIni] IniData).")
+                              .arg(QDir::toNativeSeparators(startUp)));
+        return false;
+    }
     const DataFileRead read = ReadDataFile(m_state.DataFilePath);
     if (!read.ok()) {
         showUnreadableDataFile(m_state.DataFilePath, read);

@@ -16,7 +16,9 @@
 #include "core/mainstate.h"
 #include "core/programfolder.h"
 #include "core/savedprogpasswords.h"
+#include "core/startupfile.h"
 #include "dialogservice.h"
+#include "uitext/languagesections.h"
 #include "uitext/texttable.h"
 
 namespace pabx {
@@ -30,20 +32,14 @@ const QString kLoginForm = QStringLiteral("LoginForm");
 const QString kError = QStringLiteral("Error");
 
 IniFile startUpFile() {
-    return IniFile(ProgramFolder::current().path(QStringLiteral("Init\\StartUp.ini")));
+    return IniFile(StartUpFilePath());
 }
 
 QString itemKey(int n) {
     return QStringLiteral("Item") + ThreeDigitText(n);
 }
 
-// A language file named by field 1 of a [LoginLanguageItemFile] entry.
-QString languageFilePath(const QString& entry) {
-    const QString name = GetDelimitedField(1, entry, QStringLiteral(","));
-    const QString path = FileInProgramFolder(QStringLiteral("Init"), name);
-    // An unusable name reads like a missing file: every text "Error".
-    return path.isEmpty() ? ProgramFolder::current().path(QStringLiteral("Init\\Error")) : path;
-}
+const QString kTextsReadError = QStringLiteral("The texts it should give read \"Error\".");
 
 // Eight letter-or-digit positions; a position left blank reads as a blank, so a leading blank can be
 // typed and counts. Shown as "*".
@@ -160,8 +156,37 @@ void TfrmLanguage::setHeading(const QString& text) {
     lblDown->setGeometry(1, 1, std::max(heading->width(), size.width()), size.height());
 }
 
+void TfrmLanguage::tellOnce(const QString& key, const QString& message) {
+    if (m_state.FileProblemsTold.contains(key)) return;
+    m_state.FileProblemsTold << key;
+    DialogService::current().error(this, message);
+}
+
+QString TfrmLanguage::languageFileOf(const IniFile& startUp, const QString& key) {
+    const QString entry = startUp.readString(kLanguageItemFile, key, QString());
+    const QString name = GetDelimitedField(1, entry, QStringLiteral(","));
+    const QString path = FileInProgramFolder(QStringLiteral("Init"), name);
+    if (path.isEmpty() && m_startUpUsable) {
+        const QString problem =
+            name.isEmpty()
+                ? QStringLiteral("names no language file under [%1] %2").arg(kLanguageItemFile, key)
+                : QStringLiteral("names \"%1\" under [%2] %3, which is no file name of the folder Init")
+                      .arg(name, kLanguageItemFile, key);
+        tellOnce(
+            startUp.path() + QLatin1Char('|') + key,
+            FileProblemMessage(QStringLiteral("start-up file"), startUp.path(), problem, kTextsReadError));
+    }
+    return path;
+}
+
 void TfrmLanguage::applyDialogTexts(const QString& languageFile) {
     const IniFile language(languageFile);
+    if (!languageFile.isEmpty()) {
+        const QString problem = LanguageFileProblem(language);
+        if (!problem.isEmpty())
+            tellOnce(languageFile, FileProblemMessage(QStringLiteral("language file"), languageFile, problem,
+                                                      kTextsReadError));
+    }
     auto text = [&](const char* key) { return language.readString(kLoginForm, QLatin1String(key), kError); };
     setWindowTitle(text("001"));
     setHeading(text("002"));
@@ -177,25 +202,36 @@ void TfrmLanguage::applyDialogTexts(const QString& languageFile) {
 
 void TfrmLanguage::FormCreate() {
     const IniFile startUp = startUpFile();
+    const QString problem = IniFileProblem(startUp, StartUpFileSections());
+    m_startUpUsable = problem.isEmpty();
+    if (!m_startUpUsable)
+        tellOnce(
+            startUp.path(),
+            FileProblemMessage(QStringLiteral("start-up file"), startUp.path(), problem,
+                               QStringLiteral("The languages, the login and the start-up data file come "
+                                              "from it: what it lacks reads as empty, texts as \"Error\".")));
     m_state.UID = startUp.readString(kLoginParam, QStringLiteral("UID"), QString());
     m_state.PWD = startUp.readString(kLoginParam, QStringLiteral("PWD"), QString());
     m_state.URLAddress = startUp.readString(kSystemParam, QStringLiteral("URLAddress"), QString());
 
     CBLang->clear();
-    const int count = startUp.readInteger(kLoginParam, QStringLiteral("SelectItem"), 0);
-    for (int i = 1; i <= count; ++i) CBLang->addItem(startUp.readString(kLanguageItem, itemKey(i), kError));
+    const int count = startUp.readCount(kLoginParam, QStringLiteral("SelectItem"), 0);
+    QStringList languages;
+    for (int i = 1; i <= count; ++i) languages << startUp.readString(kLanguageItem, itemKey(i), kError);
+    CBLang->addItems(languages);
 
     const int defaultItem = startUp.readInteger(kLoginParam, QStringLiteral("DefaultItem"), 1);
-    applyDialogTexts(languageFilePath(startUp.readString(kLanguageItemFile, itemKey(defaultItem), kError)));
+    applyDialogTexts(languageFileOf(startUp, itemKey(defaultItem)));
     // A default outside the list selects nothing.
     CBLang->setCurrentIndex(defaultItem >= 1 && defaultItem <= CBLang->count() ? defaultItem - 1 : -1);
 }
 
 void TfrmLanguage::CBLangClick() {
     const IniFile startUp = startUpFile();
-    const QString entry = startUp.readString(kLanguageItemFile, itemKey(CBLang->currentIndex() + 1), kError);
+    const QString key = itemKey(CBLang->currentIndex() + 1);
+    const QString entry = startUp.readString(kLanguageItemFile, key, kError);
     m_state.ManualFile = GetDelimitedField(2, entry, QStringLiteral(","));
-    applyDialogTexts(languageFilePath(entry));
+    applyDialogTexts(languageFileOf(startUp, key));
 }
 
 void TfrmLanguage::spbCancelClick() {
@@ -226,15 +262,16 @@ void TfrmLanguage::spbLoginClick() {
     } else if (m_state.ParamsLogin == 1) {
         m_state.ParamsLogin = 0;
     } else {
-        const QString entry =
-            startUp.readString(kLanguageItemFile, itemKey(CBLang->currentIndex() + 1), kError);
+        const QString key = itemKey(CBLang->currentIndex() + 1);
+        const QString entry = startUp.readString(kLanguageItemFile, key, kError);
         m_state.ManualFile = GetDelimitedField(2, entry, QStringLiteral(","));
         m_state.MailAddress = startUp.readString(kSystemParam, QStringLiteral("MailAddress"), kError);
-        m_state.LanguageFile = languageFilePath(entry);
+        // A key the start-up file lacks is no file name: the language and the data file stay unnamed.
+        m_state.LanguageFile = languageFileOf(startUp, key);
         if (m_applyLanguage) m_applyLanguage(m_state.LanguageFile);
         m_state.DataFilePath = FileInProgramFolder(
             QStringLiteral("dbf"),
-            startUp.readString(QStringLiteral("DefaultIni"), QStringLiteral("IniData"), kError));
+            startUp.readString(QStringLiteral("DefaultIni"), QStringLiteral("IniData"), QString()));
     }
     accept();
 }

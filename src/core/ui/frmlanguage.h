@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace pabx {
 
+class IniFile;
+
 struct MainState;
 struct TextTable;
 
@@ -53,8 +55,14 @@ public:
 
 private:
     void applyDialogTexts(const QString& languageFile);
+    // The language file of a [LoginLanguageItemFile] entry, or empty (after saying why, once) when the
+    // entry is missing or names no file of the folder Init: a missing entry is no file name.
+    QString languageFileOf(const IniFile& startUp, const QString& key);
+    // Shows the message once for each key (a file's path, or an entry of the start-up file).
+    void tellOnce(const QString& key, const QString& message);
     void replaceLegacyPassword(const QString& typedPassword);
 
+    bool m_startUpUsable = true;  // its own problem, if any, has been told instead of its entries'
     MainState& m_state;
     TextTable& m_texts;
     std::function<void(const QString&)> m_applyLanguage;

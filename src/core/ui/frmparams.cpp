@@ -216,7 +216,7 @@ void TfrmParams::FormCreate() {
         cbDefaultIni->addItem(name.toUpper());
     for (const QString& name : ListFolderFiles(folder.path(QStringLiteral("dbf")), QStringLiteral("*.qvr")))
         cbDefaultQvr->addItem(name.toUpper());
-    const int languages = startUp.readInteger(kLoginParam, QStringLiteral("SelectItem"), 0);
+    const int languages = startUp.readCount(kLoginParam, QStringLiteral("SelectItem"), 0);
     for (int i = 1; i <= languages; ++i) {
         cbDefaultLang->addItem(
             startUp.readString(QStringLiteral("LoginLanguageItem"), itemKey(i), QStringLiteral("Error"))

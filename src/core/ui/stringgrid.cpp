@@ -67,9 +67,9 @@ public:
         if (row < hr && col < hc) {
             if (m_grid->m_corner) m_grid->m_corner->update();
         } else if (row < hr) {
-            emit headerDataChanged(Qt::Horizontal, col - hc, col - hc);
+            noteHeaderChange(m_changedColumns, col - hc);
         } else if (col < hc) {
-            emit headerDataChanged(Qt::Vertical, row - hr, row - hr);
+            noteHeaderChange(m_changedRows, row - hr);
         } else {
             const QModelIndex at = index(row - hr, col - hc);
             emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
@@ -121,11 +121,39 @@ public:
     }
 
 private:
+    // Titles are written a whole row or column at a time, and a header answers each change by
+    // walking all its sections: the changes are told once, as one range, when the writing is over.
+    struct Range {
+        int first = -1;
+        int last = -1;
+    };
+    void noteHeaderChange(Range& range, int section) {
+        range.first = range.first < 0 ? section : std::min(range.first, section);
+        range.last = std::max(range.last, section);
+        if (m_headerChangeQueued) return;
+        m_headerChangeQueued = true;
+        QMetaObject::invokeMethod(this, &StringGridModel::tellHeaderChanges, Qt::QueuedConnection);
+    }
+    void tellHeaderChanges() {
+        m_headerChangeQueued = false;
+        const auto tell = [this](Range& range, Qt::Orientation orientation, int count) {
+            const int last = std::min(range.last, count - 1);
+            if (range.first >= 0 && range.first <= last)
+                emit headerDataChanged(orientation, range.first, last);
+            range = Range{};
+        };
+        tell(m_changedColumns, Qt::Horizontal, columnCount());
+        tell(m_changedRows, Qt::Vertical, rowCount());
+    }
+
     bool isFixed(int col, int row) const {
         return row < m_grid->effectiveFixedRows() || col < m_grid->effectiveFixedCols();
     }
 
     StringGrid* m_grid;
+    Range m_changedColumns;
+    Range m_changedRows;
+    bool m_headerChangeQueued = false;
 };
 
 // Typing into a cell stores each change at once, as the zone pages check a cell on every change.
@@ -310,10 +338,17 @@ void StringGrid::applyHeaders() {
 }
 
 void StringGrid::applyColumnWidths() {
+    // Every column takes the default width in one pass, and only the few columns with a width of
+    // their own are sized one by one: sizing each column alone costs time in proportion to the
+    // columns there are, which a grid of thousands of columns would feel squared.
     const int hc = headerCols();
     if (hc) verticalHeader()->setFixedWidth(colWidth(0));
+    horizontalHeader()->setDefaultSectionSize(m_defaultColWidth);
     const int shown = m_model->columnCount();
-    for (int c = 0; c < shown; ++c) setColumnWidth(c, colWidth(c + hc));
+    for (auto it = m_colWidths.cbegin(); it != m_colWidths.cend(); ++it) {
+        const int c = it.key() - hc;
+        if (c >= 0 && c < shown) setColumnWidth(c, it.value());
+    }
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {

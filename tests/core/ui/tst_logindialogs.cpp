@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,9 +152,104 @@ private slots:
         TfrmLanguage dialog(m_state, m_texts);
         QCOMPARE(dialog.CBLang->count(), 0);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Error"));
+        // One message names the start-up file and says it is missing.
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.texts().first().contains(m_folder->path(QStringLiteral("Init/StartUp.ini")) +
+                                                  QStringLiteral(" is missing")),
+                 qPrintable(dialogs.texts().first()));
         QCOMPARE(typeLogin(dialog, QString(), QString()), 1);
-        // No list item chosen: the entry Item000 is missing and the language file is "Error".
-        QVERIFY(m_state.LanguageFile.endsWith(QStringLiteral("/Error")));
+        // No list item chosen: the entry Item000 is missing, and a missing entry is no file name.
+        QVERIFY(m_state.LanguageFile.isEmpty());
+        QVERIFY(m_state.DataFilePath.isEmpty());
+        QCOMPARE(dialogs.shown().size(), 1);
+    }
+
+    // A start-up file or language file that cannot serve is named in one message that says what is
+    // wrong with it; its texts still read "Error", and the message is not repeated when the file is
+    // read again (another language chosen and back, a re-login).
+    void anUnusableFileIsNamedOnce_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");  // empty: a folder stands in the file's place
+        QTest::addColumn<QString>("problem");
+        const QByteArray binary("[LoginForm]\n001=x\n\0\x7f\x01", 20);
+        QTest::newRow("start-up file unreadable")
+            << "Init/StartUp.ini" << QByteArray() << "not a regular file";
+        QTest::newRow("start-up file damaged") << "Init/StartUp.ini" << binary << "is damaged";
+        QTest::newRow("start-up file without its languages")
+            << "Init/StartUp.ini" << QByteArray("[LoginParam]\nUID=\n")
+            << "lacks the sections [LoginLanguageItem], [LoginLanguageItemFile]";
+        QTest::newRow("language file missing") << "Init/English.ini" << QByteArray("-") << "is missing";
+        QTest::newRow("language file unreadable")
+            << "Init/English.ini" << QByteArray() << "not a regular file";
+        QTest::newRow("language file damaged") << "Init/English.ini" << binary << "is damaged";
+        QTest::newRow("language file cut short")
+            << "Init/English.ini" << QByteArray("[LoginForm]\n001=Log in\n[MessageString]\n030=Wait\n")
+            << "lacks the sections [HardWareSettingForm], [ProcessForm]";
+    }
+    void anUnusableFileIsNamedOnce() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, problem);
+        m_folder->write(QStringLiteral("Init/StartUp.ini"), startUpIni(QString(), QString()));
+        const QString path = m_folder->path(file);
+        QFile::remove(path);
+        if (content.isEmpty())
+            QVERIFY(QDir().mkpath(path));
+        else if (content != "-")
+            m_folder->write(file, content);
+        test::ScriptedDialogs dialogs;
+        {
+            TfrmLanguage dialog(m_state, m_texts);
+            QCOMPARE(dialogs.shown().size(), 1);
+            const QString message = dialogs.texts().first();
+            QVERIFY2(message.contains(path + QLatin1Char(' ')) && message.contains(problem),
+                     qPrintable(message));
+            QCOMPARE(dialogs.shown().first().severity, Severity::Error);
+            if (file.endsWith(QLatin1String("English.ini")))
+                QCOMPARE(dialog.spbLogin->text(), QStringLiteral("Error"));
+            dialog.CBLang->setCurrentIndex(1);
+            dialog.CBLangClick();
+            dialog.CBLang->setCurrentIndex(0);
+            dialog.CBLangClick();
+            typeLogin(dialog, QString(), QString());
+        }
+        m_state.UnlockLogin = 1;
+        TfrmLanguage relogin(m_state, m_texts);
+        // The second language's own problem (it lacks most sections) is told once as well.
+        QStringList aboutTheFile = dialogs.texts();
+        aboutTheFile.removeIf([&](const QString& text) { return !text.contains(path + QLatin1Char(' ')); });
+        QCOMPARE(aboutTheFile.size(), 1);
+        for (const QString& text : dialogs.texts())
+            QVERIFY2(!text.contains(QLatin1String("Error\n")), qPrintable(text));
+    }
+
+    // A language count of the largest integer builds no more list items than any count read from an
+    // INI file may give, so the dialog comes up at once.
+    void aHugeLanguageCountIsCapped() {
+        QByteArray ini = startUpIni(QString(), QString());
+        ini.replace("SelectItem=2", "SelectItem=2147483647");
+        m_folder->write(QStringLiteral("Init/StartUp.ini"), ini);
+        test::ScriptedDialogs dialogs;
+        TfrmLanguage dialog(m_state, m_texts);
+        QCOMPARE(dialog.CBLang->count(), IniFile::MaxCount);
+        QCOMPARE(dialog.CBLang->itemText(1), QStringLiteral("Second"));
+    }
+
+    // A start-up file without the entry of the chosen language says which entry is missing; no file
+    // named "Error" is looked for.
+    void aMissingLanguageEntryIsNamed() {
+        QByteArray ini = startUpIni(QString(), QString());
+        ini.replace("Item001=English.ini,English.pdf\n", "");
+        m_folder->write(QStringLiteral("Init/StartUp.ini"), ini);
+        test::ScriptedDialogs dialogs;
+        TfrmLanguage dialog(m_state, m_texts);
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.texts().first().contains(QStringLiteral("[LoginLanguageItemFile] Item001")),
+                 qPrintable(dialogs.texts().first()));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Error"));
+        QCOMPARE(typeLogin(dialog, QString(), QString()), 1);
+        QVERIFY(m_state.LanguageFile.isEmpty());
+        QCOMPARE(dialogs.shown().size(), 1);
     }
 
     void aLegacyPlainPasswordLogsInOnceAndIsReplacedByItsHash() {

@@ -238,6 +238,40 @@ private slots:
         QCOMPARE(m_line->read(8, 2000), kEndFrame);
     }
 
+    // A language file cut short is named once in the whole start-up (login, main window, text
+    // table, identification all read it), with the sections it lacks; the rest of the start-up runs.
+    void aLanguageFileCutShortIsNamedOnce() {
+        test::ScriptedDialogs dialogs;
+        test::WriteInstallation(*m_folder, m_installation);
+        m_folder->write(QStringLiteral("Init/English.ini"), "[LoginForm]\n001=Log in\n007=Log in\n");
+        dialogs.onDialog(test::AnswerLogin(QString(), QString()));
+        TfrmMain main;
+        main.FormShow();
+        QCOMPARE(dialogs.shown().size(), 1);
+        const QString message = dialogs.texts().first();
+        QVERIFY2(message.contains(m_folder->path(QStringLiteral("Init/English.ini"))) &&
+                     message.contains(QStringLiteral("[MessageString]")) &&
+                     message.contains(QStringLiteral("[Title]")) && message.contains(QStringLiteral("more")),
+                 qPrintable(message));
+        QCOMPARE(main.state().dataImage.toByteArray(), m_installation.dataFile);
+        QVERIFY(main.link().port().isOpen());
+    }
+
+    // A start-up file that names no data file says so; no file called "Error" is looked for.
+    void aStartUpFileWithoutItsDataFileSaysSo() {
+        test::ScriptedDialogs dialogs;
+        m_installation.dataFileName.clear();
+        m_installation.dataFile.clear();
+        dialogs.onDialog(test::AnswerLogin(QString(), QString()));
+        auto main = start();
+        QCOMPARE(dialogs.shown().size(), 1);
+        const QString message = dialogs.texts().first();
+        QVERIFY2(message.contains(QStringLiteral("[DefaultIni] IniData")) &&
+                     !message.contains(QStringLiteral("Error")),
+                 qPrintable(message));
+        QVERIFY(main->link().port().isOpen());
+    }
+
     void aReadOnlyDataFileOpens() {
         test::ScriptedDialogs dialogs;
         test::WriteInstallation(*m_folder, m_installation);
