@@ -38,6 +38,38 @@ public:
                       .arg(file, section, key, reason);
     }
 
+    // The text of a key the definition must have: a missing key (or section) is refused by its own
+    // name, not later where its default would first do harm.
+    std::optional<QString> required(const QString& section, const QString& key) {
+        if (!m_definition.hasSection(section)) {
+            fail(section, key, QStringLiteral("missing; the file has no section [%1]").arg(section));
+            return std::nullopt;
+        }
+        if (!m_definition.hasKey(section, key)) {
+            fail(section, key, QStringLiteral("missing"));
+            return std::nullopt;
+        }
+        return m_definition.text(section, key);
+    }
+
+    // A number the definition must have.
+    std::optional<int> requiredInteger(const QString& section, const QString& key) {
+        const std::optional<QString> text = required(section, key);
+        if (!text) return std::nullopt;
+        const std::optional<int> number = StrToIntStrict(*text);
+        if (!number) fail(section, key, NotAnIntegerMessage(*text));
+        return number;
+    }
+
+    // A number the definition may leave out (the default then); one that is there must be a number.
+    std::optional<int> optionalInteger(const QString& section, const QString& key, int defaultValue) {
+        if (!m_definition.hasKey(section, key)) return defaultValue;
+        const QString text = m_definition.text(section, key);
+        const std::optional<int> number = StrToIntStrict(text);
+        if (!number) fail(section, key, NotAnIntegerMessage(text));
+        return number;
+    }
+
     // Field n of a split value, converted strictly.
     std::optional<int> field(const QString& section, const QString& key, const QString& value, int n,
                              const QString& delimiter) {
@@ -175,14 +207,18 @@ QString LoadBlockMap(const ModelDefinition& definition, Model& model) {
     Check check(definition);
     const QString system = QStringLiteral("System");
     const QString totalKey = QStringLiteral("TotalBlock");
-    const int total = definition.integer(system, totalKey);
+    const std::optional<int> totalValue = check.requiredInteger(system, totalKey);
+    if (!totalValue) return check.error();
+    const int total = *totalValue;
     if (!check.count(system, totalKey, total, int(model.BlockTable.size()), QStringLiteral("blocks")))
         return check.error();
 
     const QString section = QStringLiteral("ZoneCMDMapping");
     for (int i = 0; i < total; ++i) {
         const QString key = ModelDefinition::itemKey3(i);
-        const QString value = definition.text(section, key);
+        const std::optional<QString> entry = check.required(section, key);
+        if (!entry) return check.error();
+        const QString& value = *entry;
         // The block map writes the length first and the address second.
         const std::optional<int> length = check.field(section, key, value, 1, kComma);
         if (!length) return check.error();
@@ -209,21 +245,30 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
 
     // Limits.
     const QString system = QStringLiteral("System");
-    const int total = definition.integer(system, QStringLiteral("TotalBlock"));
+    const std::optional<int> totalValue = check.requiredInteger(system, QStringLiteral("TotalBlock"));
+    if (!totalValue) return check.error();
+    const int total = *totalValue;
     if (!check.count(system, QStringLiteral("TotalBlock"), total, int(model.BlockTable.size()),
                      QStringLiteral("blocks")))
         return check.error();
     model.TotalBlock = total;
     const auto byteKey = [&](const QString& section, const char* key, int defaultValue, uint8_t& member) {
-        const int value = definition.integer(section, QLatin1String(key), defaultValue);
-        if (check.byteValue(section, QLatin1String(key), value)) member = static_cast<uint8_t>(value);
+        if (check.failed()) return;
+        const std::optional<int> value = check.optionalInteger(section, QLatin1String(key), defaultValue);
+        if (value && check.byteValue(section, QLatin1String(key), *value))
+            member = static_cast<uint8_t>(*value);
+    };
+    const auto countKey = [&](const char* key, int& member) {
+        if (check.failed()) return;
+        if (const std::optional<int> value = check.optionalInteger(system, QLatin1String(key), 0))
+            member = *value;
     };
     byteKey(system, "Max_CO", 0, model.Max_CO);
     byteKey(system, "Curr_CO", 0, model.Curr_CO);
     byteKey(system, "Max_ST", 0, model.Max_ST);
     model.Dynamic = definition.boolean(system, QStringLiteral("Dynamic"));
-    model.Z500GroupCount = definition.integer(system, QStringLiteral("Z500GroupCount"));
-    model.Z501GroupCount = definition.integer(system, QStringLiteral("Z501GroupCount"));
+    countKey("Z500GroupCount", model.Z500GroupCount);
+    countKey("Z501GroupCount", model.Z501GroupCount);
     byteKey(QStringLiteral("SystemParam"), "FuncMax", 100, model.FuncMax);
     if (check.failed()) return check.error();
 
@@ -231,17 +276,22 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
     for (const OffsetKey& entry : kOffsetKeys) {
         const QString section = QLatin1String(entry.section);
         const QString key = QLatin1String(entry.key);
-        const int value = definition.integer(section, key);
-        if (!check.offset(section, key, value, entry.width)) return check.error();
-        if (entry.member) model.*entry.member = value;
+        const std::optional<int> value = check.requiredInteger(section, key);
+        if (!value || !check.offset(section, key, *value, entry.width)) return check.error();
+        if (entry.member) model.*entry.member = *value;
     }
-    model.Zone618Offset = definition.integer(QStringLiteral("UIAddress"), QStringLiteral("Zone618Offset"));
+    const std::optional<int> zone618 =
+        check.optionalInteger(QStringLiteral("UIAddress"), QStringLiteral("Zone618Offset"), 0);
+    if (!zone618) return check.error();
+    model.Zone618Offset = *zone618;
 
     // Speed-dial blocks: "count" or "count,(a;last length)".
     {
         const QString section = QStringLiteral("SPDBlocks");
         const QString key = QStringLiteral("SPD");
-        const QString value = definition.text(section, key);
+        const std::optional<QString> entry = check.required(section, key);
+        if (!entry) return check.error();
+        const QString& value = *entry;
         const std::optional<int> count = check.field(section, key, value, 1, kComma);
         if (!count) return check.error();
         if (!check.count(section, key, *count, int(model.SpeedDialBlockTable.size()),
@@ -273,7 +323,9 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
     const auto& zoneKeys = Model::zoneBlockKeys();
     for (size_t k = 0; k < zoneKeys.size(); ++k) {
         const QString key = QLatin1String(zoneKeys[k].key);
-        const QString value = definition.text(zoneBlocks, key);
+        const std::optional<QString> entry = check.required(zoneBlocks, key);
+        if (!entry) return check.error();
+        const QString& value = *entry;
         const std::optional<int> first = check.field(zoneBlocks, key, value, 1, kComma);
         if (!first) return check.error();
         const std::optional<int> blockCount = check.field(zoneBlocks, key, value, 2, kComma);
@@ -293,7 +345,9 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
         if (key == QLatin1String("Zone403")) {
             const QString section = QStringLiteral("TransZone403NF");
             const QString countKey = QStringLiteral("ItemCount");
-            const int facCount = definition.integer(section, countKey);
+            const std::optional<int> facCountValue = check.optionalInteger(section, countKey, 0);
+            if (!facCountValue) return check.error();
+            const int facCount = *facCountValue;
             if (!check.count(section, countKey, facCount, kMaxFacBlocks,
                              QStringLiteral("force account code blocks")))
                 return check.error();
@@ -301,8 +355,9 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
             if (IsFacModel(modelCode, imageByte2)) {
                 for (int n = 1; n <= facCount; ++n) {
                     const QString itemKey = ModelDefinition::itemKey3(n);
-                    const QString item = definition.text(section, itemKey, QStringLiteral("0"));
-                    const std::optional<int> length = check.field(section, itemKey, item, 2, kComma);
+                    const std::optional<QString> item = check.required(section, itemKey);
+                    if (!item) return check.error();
+                    const std::optional<int> length = check.field(section, itemKey, *item, 2, kComma);
                     if (!length) return check.error();
                     const int address = model.Zone403NFAddr + kFacBlockLength * (n - 1);
                     if (!check.block(section, itemKey, address, *length)) return check.error();
@@ -318,7 +373,9 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
         auto& table = model.*kSizeTableMembers[t];
         for (int i = 0; i < int(table.size()); ++i) {
             const QString key = QString::number(i);
-            const QString value = definition.text(section, key);
+            const std::optional<QString> entry = check.required(section, key);
+            if (!entry) return check.error();
+            const QString& value = *entry;
             const std::optional<int> a = check.field(section, key, value, 1, kComma);
             if (!a) return check.error();
             const std::optional<int> b = check.field(section, key, value, 2, kComma);

@@ -203,7 +203,7 @@ private slots:
         const QString notANumber = QStringLiteral("is not a valid integer value");
         QTest::newRow("missing zone block") << "ZoneBlocks"
                                             << "Zone509"
-                                            << "" << 2 << "[ZoneBlocks] Zone509: 'Error' " + notANumber;
+                                            << "" << 2 << "[ZoneBlocks] Zone509: missing";
         QTest::newRow("zone block count missing") << "ZoneBlocks"
                                                   << "Zone301"
                                                   << "2" << 2 << "[ZoneBlocks] Zone301: '' " + notANumber;
@@ -215,25 +215,41 @@ private slots:
             << "ZoneCMDMapping"
             << "Item003"
             << "200 ,1850" << 2 << "[ZoneCMDMapping] Item003: '200 ' " + notANumber;
-        QTest::newRow("missing block map entry")
-            << "ZoneCMDMapping"
-            << "Item010"
-            << "" << 2 << "[ZoneCMDMapping] Item010: 'Error' " + notANumber;
+        QTest::newRow("missing block map entry") << "ZoneCMDMapping"
+                                                 << "Item010"
+                                                 << "" << 2 << "[ZoneCMDMapping] Item010: missing";
         QTest::newRow("missing speed-dial blocks") << "SPDBlocks"
                                                    << "SPD"
-                                                   << "" << 2 << "[SPDBlocks] SPD: 'Error' " + notANumber;
-        QTest::newRow("missing size-table entry")
-            << "SPDTable227Enable"
-            << "9"
-            << "" << 2 << "[SPDTable227Enable] 9: 'Error' " + notANumber;
+                                                   << "" << 2 << "[SPDBlocks] SPD: missing";
+        QTest::newRow("missing size-table entry") << "SPDTable227Enable"
+                                                  << "9"
+                                                  << "" << 2 << "[SPDTable227Enable] 9: missing";
         QTest::newRow("telephone type without code")
             << "KPhoneType"
             << "Item02"
             << "Desk 12" << 2 << "[KPhoneType] Item02: '' " + notANumber;
         QTest::newRow("missing FAC item") << "TransZone403NF"
                                           << "Item002"
-                                          << "" << 17 << "[TransZone403NF] Item002: '' " + notANumber;
+                                          << "" << 17 << "[TransZone403NF] Item002: missing";
 
+        // Keys the loader needs are refused by their own name when missing or not numbers, before
+        // anything is read from a default of 0.
+        QTest::newRow("missing block count") << "System"
+                                             << "TotalBlock"
+                                             << "" << 2 << "[System] TotalBlock: missing";
+        QTest::newRow("block count not a number")
+            << "System"
+            << "TotalBlock"
+            << "sixty" << 2 << "[System] TotalBlock: 'sixty' " + notANumber;
+        QTest::newRow("missing offset") << "SystemParam"
+                                        << "st_total"
+                                        << "" << 2 << "[SystemParam] st_total: missing";
+        QTest::newRow("offset not a number") << "ZoneAddress"
+                                             << "Zone205"
+                                             << "0x" << 2 << "[ZoneAddress] Zone205: '0x' " + notANumber;
+        QTest::newRow("CO lines not a number") << "System"
+                                               << "Max_CO"
+                                               << "many" << 2 << "[System] Max_CO: 'many' " + notANumber;
         QTest::newRow("too many blocks") << "System"
                                          << "TotalBlock"
                                          << "257" << 2 << "[System] TotalBlock: 257 blocks do not fit";
@@ -322,6 +338,29 @@ private slots:
         QVERIFY(!result);
         QVERIFY2(result.error.contains(expected), qPrintable(result.error));
         QVERIFY2(result.error.contains(QStringLiteral("model.ini")), qPrintable(result.error));
+    }
+
+    // Without its [System] or [ZoneCMDMapping] section a definition is refused at the first key it
+    // lacks, and the message says the section is not there.
+    void aMissingSectionIsNamedAtItsFirstKey_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("System") << "System"
+                                << "[System] TotalBlock: missing; the file has no section [System]";
+        QTest::newRow("ZoneCMDMapping")
+            << "ZoneCMDMapping"
+            << "[ZoneCMDMapping] Item000: missing; the file has no section [ZoneCMDMapping]";
+        QTest::newRow("SystemParam")
+            << "SystemParam"
+            << "[SystemParam] mpu_ver: missing; the file has no section [SystemParam]";
+    }
+    void aMissingSectionIsNamedAtItsFirstKey() {
+        QFETCH(QString, section);
+        QFETCH(QString, expected);
+        test::TestProgramFolder folder(false);
+        const ModelLoad result = load(folder, DefinitionFixture().removeSection(section));
+        QVERIFY(!result);
+        QVERIFY2(result.error.contains(expected), qPrintable(result.error));
     }
 
     void missingOrForeignFileIsRefused() {

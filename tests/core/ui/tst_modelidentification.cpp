@@ -160,7 +160,7 @@ private slots:
         QTest::newRow("missing zone block") << 7 << "ZoneBlocks"
                                             << "Zone509"
                                             << ""
-                                            << "[ZoneBlocks] Zone509: 'Error' is not a valid integer value";
+                                            << "[ZoneBlocks] Zone509: missing";
         QTest::newRow("block leaves the image") << 7 << "ZoneCMDMapping"
                                                 << "Item002"
                                                 << "250,71800"
