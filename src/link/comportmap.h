@@ -12,4 +12,11 @@ QString ComPortName(int number);
 QString DefaultComPortDevice(int number);
 QString ComPortDevice(const IniFile& startUp, int number);
 
+enum class PortOpenFailure;
+
+// What the user is told when COM<number> could not be opened: the port, the device it stands for and
+// the start-up file's entry that maps it (or that could), and why, "in use" said as such.
+QString PortOpenMessage(const IniFile& startUp, int number, PortOpenFailure failure,
+                        const QString& systemText);
+
 }  // namespace pabx

@@ -7,7 +7,8 @@
 
 namespace pabx {
 
-Link::Link(MainState& state, SerialPort& port, QObject* parent) : QObject(parent), m_state(state), m_port(port) {
+Link::Link(MainState& state, SerialPort& port, QObject* parent)
+    : QObject(parent), m_state(state), m_port(port) {
     connect(&m_port, &SerialPort::chunkReceived, this, &Link::Comm1ReceiveData);
     connect(&m_timer1, &QTimer::timeout, this, &Link::Timer1Timer);
 }

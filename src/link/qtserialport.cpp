@@ -1,6 +1,29 @@
 #include "qtserialport.h"
 
+#include <unistd.h>
+#include <QFile>
+
 namespace pabx {
+
+namespace {
+// The serial port reports a device held by another program (its lock file, or its exclusive mode)
+// and a device we may not use alike, as a permission error: a device we may read and write is in
+// use.
+PortOpenFailure failureOf(QSerialPort::SerialPortError error, const QString& device) {
+    switch (error) {
+        case QSerialPort::DeviceNotFoundError:
+            return PortOpenFailure::NotFound;
+        case QSerialPort::OpenError:
+            return PortOpenFailure::InUse;
+        case QSerialPort::PermissionError:
+            return ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0
+                       ? PortOpenFailure::InUse
+                       : PortOpenFailure::NoAccess;
+        default:
+            return PortOpenFailure::Other;
+    }
+}
+}  // namespace
 
 QtSerialPort::QtSerialPort(QObject* parent) : SerialPort(parent) {
     m_quiet.setSingleShot(true);
@@ -30,9 +53,11 @@ bool QtSerialPort::open(const PortSettings& settings) {
     m_quiet.setInterval(settings.readIntervalMs);
     m_baudRate = settings.baudRate;
     if (!m_port.open(QIODevice::ReadWrite)) {
-        m_error = QStringLiteral("Cannot open the serial port %1: %2").arg(settings.device, m_port.errorString());
+        m_failure = failureOf(m_port.error(), settings.device);
+        m_error = settings.device + QStringLiteral(": ") + m_port.errorString();
         return false;
     }
+    m_failure = PortOpenFailure::None;
     m_error.clear();
     return true;
 }
@@ -70,7 +95,8 @@ void QtSerialPort::onReadyRead() {
 void QtSerialPort::onQuiet() {
     if (m_pending.isEmpty()) return;
     const QByteArray chunk = std::exchange(m_pending, {});
-    QMetaObject::invokeMethod(this, [this, chunk] { emit chunkReceived(chunk); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, chunk] { emit chunkReceived(chunk); }, Qt::QueuedConnection);
 }
 
 }  // namespace pabx

@@ -23,6 +23,7 @@ public:
     bool setBaudRate(int baudRate) override;
     int baudRate() const override;
     QString errorString() const override { return m_error; }
+    PortOpenFailure openFailure() const override { return m_failure; }
 
 private:
     void onReadyRead();
@@ -32,6 +33,7 @@ private:
     QTimer m_quiet;
     QByteArray m_pending;
     QString m_error;
+    PortOpenFailure m_failure = PortOpenFailure::None;
     int m_baudRate = 2400;
 };
 

@@ -7,10 +7,13 @@
 namespace pabx {
 
 struct PortSettings {
-    QString device;            // the device path the port name maps to
+    QString device;  // the device path the port name maps to
     int baudRate = 2400;
     int readIntervalMs = 100;  // quiet time that ends a received chunk
 };
+
+// Why a port could not be opened, as far as the system tells.
+enum class PortOpenFailure { None, NotFound, InUse, NoAccess, Other };
 
 // The serial port as the link sees it: open, close, send, and received bytes handed on in chunks, on
 // the window thread, each chunk ending where the line went quiet. The program uses a real port; tests
@@ -31,6 +34,8 @@ public:
     virtual bool setBaudRate(int baudRate) = 0;
     virtual int baudRate() const = 0;
     virtual QString errorString() const = 0;
+    // Why the last open failed.
+    virtual PortOpenFailure openFailure() const { return PortOpenFailure::Other; }
 
 signals:
     void chunkReceived(const QByteArray& chunk);

@@ -18,12 +18,19 @@ public:
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
     bool send(const QByteArray& bytes) override;
-    bool setBaudRate(int baudRate) override { m_settings.baudRate = baudRate; return true; }
+    bool setBaudRate(int baudRate) override {
+        m_settings.baudRate = baudRate;
+        return true;
+    }
     int baudRate() const override { return m_settings.baudRate; }
     QString errorString() const override { return m_error; }
+    PortOpenFailure openFailure() const override { return m_failure; }
 
     // The next open fails with this message.
-    void failNextOpen(const QString& message) { m_failOpen = message; }
+    void failNextOpen(const QString& message, PortOpenFailure why = PortOpenFailure::Other) {
+        m_failOpen = message;
+        m_failure = why;
+    }
     void deliver(const QByteArray& chunk);
 
     const QList<QByteArray>& sent() const { return m_sent; }
@@ -37,6 +44,7 @@ private:
     PortSettings m_settings;
     QString m_error;
     QString m_failOpen;
+    PortOpenFailure m_failure = PortOpenFailure::None;
     QList<QByteArray> m_sent;
 };
 

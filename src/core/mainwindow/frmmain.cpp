@@ -280,7 +280,8 @@ bool TfrmMain::openPort(int baudRate) {
     settings.readIntervalMs =
         m_state.LinkMode == 1 ? m_link.timing().readIntervalModemMs : m_link.timing().readIntervalRs232Ms;
     if (!m_port->open(settings)) {
-        DialogService::current().error(this, m_port->errorString());
+        DialogService::current().error(this, PortOpenMessage(startUp, m_state.ComPortNumber,
+                                                             m_port->openFailure(), m_port->errorString()));
         return false;
     }
     return true;

@@ -22,8 +22,10 @@ int markerRows(const QString& dbPath) {
     if (!db.open(dbPath)) return -1;
     int count = 0;
     for (const auto& row : db.rows()) {
-        if (row == ReportDatabase::Row{QStringLiteral("QVR"), QString(), QString(), QString()}) ++count;
-        else return -100;  // only marker rows belong in the table between reports
+        if (row == ReportDatabase::Row{QStringLiteral("QVR"), QString(), QString(), QString()})
+            ++count;
+        else
+            return -100;  // only marker rows belong in the table between reports
     }
     return count;
 }
@@ -138,16 +140,19 @@ private slots:
         test::ScriptedDialogs dialogs;
         auto port = std::make_unique<test::FakeSerialPort>();
         test::FakeSerialPort* fake = port.get();
-        fake->failNextOpen(QStringLiteral("Cannot open the serial port /dev/ttyS0: No such file or directory"));
+        fake->failNextOpen(QStringLiteral("/dev/ttyS0: No such file or directory"),
+                           PortOpenFailure::NotFound);
         test::Installation installation;
         installation.dataFile = test::TestImage(2);
         test::WriteInstallation(*m_folder, installation);
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
         TfrmMain main(std::move(port));
         main.FormShow();
-        // The port's own message, once; the program goes on.
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral(
-                                      "Cannot open the serial port /dev/ttyS0: No such file or directory")});
+        // One message, naming the port and its device; the program goes on.
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.texts().first().startsWith(
+                     QStringLiteral("The serial port COM1 cannot be opened: /dev/ttyS0 does not exist.")),
+                 qPrintable(dialogs.texts().first()));
         dialogs.answer(Answer::Yes);
         QVERIFY(main.close());
         QVERIFY(fake->sent().isEmpty());

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTest>
 #include <QTimer>
 
@@ -304,15 +305,54 @@ private slots:
         QVERIFY(!reportRows(database()));
     }
 
+    // A port that cannot be opened is named (COM1, the device, and the start-up file's entry that
+    // maps it, or that could), with the reason; the rest of the start-up has run.
+    void aPortThatCannotBeOpenedIsReportedOnce_data() {
+        QTest::addColumn<bool>("mapped");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not found, default device") << false << int(PortOpenFailure::NotFound)
+                                                   << "The serial port COM1 cannot be opened: /dev/ttyS0 "
+                                                      "does not exist.\n\nCOM1 stands for /dev/ttyS0 "
+                                                      "by default; an entry [ComPort] COM1 in ";
+        QTest::newRow("no access, mapped device") << true << int(PortOpenFailure::NoAccess)
+                                                  << "cannot be opened: you may not use /dev/pts/77 (system "
+                                                     "text).\n\nCOM1 stands for /dev/pts/77 by "
+                                                     "the entry [ComPort] COM1 of ";
+        QTest::newRow("another reason")
+            << false << int(PortOpenFailure::Other) << "cannot be opened: system text.";
+    }
     void aPortThatCannotBeOpenedIsReportedOnce() {
+        QFETCH(bool, mapped);
+        QFETCH(int, failure);
+        QFETCH(QString, expected);
         test::ScriptedDialogs dialogs;
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
+        m_installation.comDevice = mapped ? QStringLiteral("/dev/pts/77") : QString();
         auto port = std::make_unique<test::FakeSerialPort>();
-        port->failNextOpen(QStringLiteral("Cannot open the serial port"));
+        port->failNextOpen(QStringLiteral("system text"), PortOpenFailure(failure));
         auto main = start(std::move(port));
-        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Cannot open the serial port")});
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.texts().first().contains(expected), qPrintable(dialogs.texts().first()));
+        QVERIFY(dialogs.texts().first().contains(m_folder->path(QStringLiteral("Init/StartUp.ini"))));
         QCOMPARE(*reportRows(database()), std::vector<ReportDatabase::Row>{kMarker});
         QVERIFY(!main->spbLoader->isEnabled());
+    }
+
+    // A device another program holds is said to be in use.
+    void aPortInUseIsSaidToBeInUse() {
+        QSerialPort holder(m_line->devicePath());
+        QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+        test::ScriptedDialogs dialogs;
+        dialogs.onDialog(test::AnswerLogin(QString(), QString()));
+        auto main = start();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.texts().first().contains(
+                     QStringLiteral("The serial port COM1 cannot be opened: %1 is in use "
+                                    "by another program")
+                         .arg(m_line->devicePath())),
+                 qPrintable(dialogs.texts().first()));
+        QVERIFY(!main->link().port().isOpen());
     }
 };
 
