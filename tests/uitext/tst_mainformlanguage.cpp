@@ -9,6 +9,7 @@
 
 #include "core/mainwindow/frmmain.h"
 #include "core/programfolder.h"
+#include "core/ui/frmlanguage.h"
 #include "core/ui/stringgrid.h"
 #include "support/testprogramfolder.h"
 #include "support/windowtexts.h"
@@ -340,6 +341,28 @@ private slots:
         for (auto it = first.cbegin(); it != first.cend(); ++it)
             QVERIFY2(second.value(it.key()) == it.value(), qPrintable(it.key()));
         QCOMPARE(items(*main, "CB_KeyFunc").size(), 2);
+    }
+
+    // Texts are shown as written: markup in a language file is not rendered (no bold, no picture
+    // loaded from a name it gives), on the main window and in the login dialog alike.
+    void languageTextsArePlainText() {
+        const QString picture = m_folder->path(QStringLiteral("Init/wide.png"));
+        const QByteArray markup = "<img src=\"" + picture.toUtf8() + "\"><b>Type</b>";
+        QByteArray file = kFixture;
+        file.replace("PABXTypeCaption=Type:", "PABXTypeCaption=" + markup);
+        auto main = window();
+        main->LoadMainFormLanguage(m_folder->write(QStringLiteral("Init/Markup.ini"), file));
+        QCOMPARE(captionOf(*main, "lblType"), QString::fromUtf8(markup));
+        const QList<QLabel*> labels = main->findChildren<QLabel*>();
+        QVERIFY(labels.size() > 50);
+        for (QLabel* label : labels)
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+
+        MainState state;
+        TextTable texts;
+        TfrmLanguage login(state, texts);
+        for (QLabel* label : login.findChildren<QLabel*>())
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
     }
 
     // Counts of the largest integer: the load ends at once, the grids get no more rows or columns

@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "core/programfolder.h"
 #include "core/ui/dialogservice.h"
 #include "core/ui/modelview.h"
+#include "core/ui/plaintext.h"
 #include "core/zonevisibility.h"
 #include "keypad/ui/keypadpage.h"
 #include "link/comportmap.h"
@@ -73,7 +76,6 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
     : QMainWindow(parent), m_port(orRealPort(std::move(port))), m_link(m_state, *m_port) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QVR"));
-    resize(1180, 800);
 
     createToolBar();
     createPages();
@@ -84,6 +86,8 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
         statusBar()->addWidget(StatusPanels[i], i == 2 ? 1 : 0);
     }
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    ShowTextsPlain(*this);
+    fitFirstSize();
 
     connect(&m_link, &Link::unwound, this, [this] {
         if (m_closePending) QTimer::singleShot(0, this, &TfrmMain::finishClose);
@@ -114,6 +118,26 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
 
 TfrmMain::~TfrmMain() {
     FormDestroy();
+}
+
+void TfrmMain::fitFirstSize() {
+    // The window's own size where the screen it opens on has room for it; on a smaller screen it
+    // takes the screen's free area, frame included, rather than running off its edges.
+    const QSize design(1180, 800);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        resize(design);
+        return;
+    }
+    const QSize available = screen->availableGeometry().size();
+    if (design.width() <= available.width() && design.height() <= available.height()) {
+        resize(design);
+        return;
+    }
+    // Room for a window frame until the window manager gives the real one.
+    const QSize frame(16, 48);
+    resize(design.boundedTo(available - frame).expandedTo(minimumSizeHint()));
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmMain::createToolBar() {

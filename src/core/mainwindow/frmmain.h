@@ -224,6 +224,7 @@ private:
     void FormDestroy();
     void finishClose();
     void endSession();
+    void fitFirstSize();
     void createToolBar();
     void createPages();
     void bindKeyPad();

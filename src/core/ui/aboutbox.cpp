@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "plaintext.h"
 #include "shellopener.h"
 #include "uitext/texttable.h"
 
@@ -78,6 +79,7 @@ TAboutBox::TAboutBox(const TextTable& texts, QString versionText, QString urlAdd
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    ShowTextsPlain(*this);
     FormActivate();
 }
 

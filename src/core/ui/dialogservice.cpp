@@ -47,27 +47,47 @@ void DialogService::install(DialogService* service) {
 Answer QtDialogService::message(QWidget* parent, Severity severity, const QString& title, const QString& text,
                                 Buttons buttons) {
     QMessageBox box(parent);
+    // Messages are plain text, whatever a language file puts in them.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(titleOr(title));
     box.setText(text);
     switch (severity) {
-        case Severity::Information: box.setIcon(QMessageBox::Information); break;
-        case Severity::Warning: box.setIcon(QMessageBox::Warning); break;
-        case Severity::Error: box.setIcon(QMessageBox::Critical); break;
-        case Severity::Question: box.setIcon(QMessageBox::Question); break;
+        case Severity::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Severity::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Severity::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Severity::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
     }
     switch (buttons) {
-        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Buttons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case Buttons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case Buttons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         case Buttons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
     switch (box.exec()) {
-        case QMessageBox::Ok: return Answer::Ok;
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
 }
 

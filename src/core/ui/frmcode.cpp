@@ -9,6 +9,7 @@
 #include <QValidator>
 
 #include "dialogservice.h"
+#include "plaintext.h"
 #include "uitext/texttable.h"
 
 namespace pabx {
@@ -77,6 +78,7 @@ TfrmCode::TfrmCode(const TextTable& texts, QString& filePasswordText, QWidget* p
     layout->addLayout(fields);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    ShowTextsPlain(*this);
 }
 
 void TfrmCode::showConfirmation(bool shown) {

@@ -18,6 +18,7 @@
 #include "core/savedprogpasswords.h"
 #include "core/startupfile.h"
 #include "dialogservice.h"
+#include "plaintext.h"
 #include "uitext/languagesections.h"
 #include "uitext/texttable.h"
 
@@ -142,6 +143,7 @@ TfrmLanguage::TfrmLanguage(MainState& state, TextTable& texts, QWidget* parent)
     if (!SavedProgPasswords::ensureExist())
         DialogService::current().error(this, QStringLiteral("Create Error"));
 
+    ShowTextsPlain(*this);
     FormCreate();
     mskLoginName->setFocus();
 }

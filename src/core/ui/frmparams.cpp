@@ -19,6 +19,7 @@
 #include "core/mainstate.h"
 #include "core/programfolder.h"
 #include "dialogservice.h"
+#include "plaintext.h"
 #include "uitext/texttable.h"
 
 namespace pabx {
@@ -172,6 +173,7 @@ TfrmParams::TfrmParams(MainState& state, const TextTable& texts, PasswordHasher 
     // The chord works wherever the focus is, as the dialog sees its keys before its controls.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
+    ShowTextsPlain(*this);
     FormCreate();
 }
 

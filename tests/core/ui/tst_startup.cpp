@@ -273,6 +273,17 @@ private slots:
         QVERIFY(main->link().port().isOpen());
     }
 
+    // The window's first size fits the screen it opens on, however small that is.
+    void theWindowFitsItsScreen() {
+        TfrmMain main(std::make_unique<test::FakeSerialPort>());
+        const QRect available = main.screen()->availableGeometry();
+        QVERIFY(available.width() < 1180 || available.height() < 800);  // the test's screen is small
+        QVERIFY(main.width() <= available.width());
+        QVERIFY(main.height() <= available.height());
+        main.show();
+        QVERIFY(available.contains(main.frameGeometry()));
+    }
+
     void aReadOnlyDataFileOpens() {
         test::ScriptedDialogs dialogs;
         test::WriteInstallation(*m_folder, m_installation);
