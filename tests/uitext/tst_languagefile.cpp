@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -18,8 +19,12 @@
 #include "core/inifile.h"
 #include "core/mainwindow/frmmain.h"
 #include "core/ui/stringgrid.h"
+#include "support/fakeserialport.h"
+#include "support/scripteddialogs.h"
+#include "support/startupfixture.h"
 #include "support/testprogramfolder.h"
 #include "support/windowtexts.h"
+#include "uitext/languagesections.h"
 #include "uitext/texttable.h"
 
 using namespace pabx;
@@ -239,6 +244,19 @@ private slots:
         }
     }
 
+    // The sections whose absence the program reports are the sections the program reads.
+    void theSectionsCheckedAreTheSectionsRead() {
+        QStringList listed;
+        for (const Rule& r : readRules()) {
+            for (const QString& section : {r.section, r.countSection})
+                if (!section.isEmpty() && !listed.contains(section)) listed << section;
+        }
+        QStringList checked = LanguageFileSections();
+        listed.sort();
+        checked.sort();
+        QCOMPARE(checked, listed);
+    }
+
     // Every section and key of languagekeys.txt, in every language file the program offers.
     void everyKeyTheProgramReadsIsThere() {
         const test::TestProgramFolder folder;
@@ -277,6 +295,70 @@ private slots:
                     QVERIFY(!kept.trimmed().isEmpty());
             }
         }
+    }
+
+    // After the start-up with the shipped files, every caption and grid heading the language file
+    // gives is there and not blank: a control that stays blank would pass the "Error" search above.
+    // Left out, each with its reason, are the controls no language key captions (pictures, lamps,
+    // the tool buttons, the status panels), the captions the page refresh writes (which the zone
+    // pages bring), and the grid headings no language key gives.
+    void everyCaptionTheLanguageFileGivesIsThereAfterTheStartUp() {
+        const test::TestProgramFolder folder;
+        test::ScriptedDialogs dialogs;
+        dialogs.onDialog(test::AnswerLogin(QString(), QString()));
+        TfrmMain main(std::make_unique<test::FakeSerialPort>());
+        main.FormShow();
+        QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('|'))));
+        QCOMPARE(int(main.state().ModelCode), 2);
+
+        // Not captioned by any language key.
+        const auto notCaptioned = [](const QString& name) {
+            static const QStringList names{"imgProduct", "imgStatus",    "imgConnStatus", "imgST",
+                                           "imgCO",      "imgSPD",       "imgFN",         "shpSend",
+                                           "shpRec",     "GB_605505509", "spdZ500",       "spdZ501"};
+            return name.isEmpty() || names.contains(name) || name.startsWith(QLatin1String("spb")) ||
+                   name.startsWith(QLatin1String("StatusPanel")) ||
+                   (name.startsWith(QLatin1String("img")) && name.size() == 5);
+        };
+        // Captioned by the page refresh from the text table (UIString 041 and 042): checked with the
+        // zone pages that bring that part of the refresh.
+        const QStringList fromThePageRefresh{QStringLiteral("chkDup"), QStringLiteral("btnInherit")};
+        QStringList blank;
+        for (QWidget* page : main.TabSheets) {
+            for (QWidget* w : page->findChildren<QWidget*>()) {
+                const QString name = w->objectName();
+                if (notCaptioned(name) || fromThePageRefresh.contains(name)) continue;
+                QString caption;
+                if (auto* label = qobject_cast<QLabel*>(w))
+                    caption = label->text();
+                else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                    caption = button->text();
+                else if (auto* box = qobject_cast<QGroupBox*>(w))
+                    caption = box->title();
+                else
+                    continue;
+                if (caption.trimmed().isEmpty()) blank << name;
+            }
+        }
+        // Grid headings: the title row and column as the grid now shows them. Headings no language
+        // key gives: the value column of the system grids, the value columns of the time grids and
+        // the speed-dial route column.
+        const QMap<QString, QList<int>> untitledColumns{
+            {QStringLiteral("SG_100"), {1}},          {QStringLiteral("SG_200"), {1}},
+            {QStringLiteral("SG_305"), {1, 2, 3}},    {QStringLiteral("SG_306"), {1, 2, 3, 4}},
+            {QStringLiteral("SG_308"), {1, 2, 3, 4}}, {QStringLiteral("SG_SPD"), {1}}};
+        for (StringGrid* grid : main.findChildren<StringGrid*>()) {
+            const QString name = grid->objectName();
+            if (grid->effectiveFixedRows() > 0)
+                for (int c = 0; c < grid->ColCount(); ++c)
+                    if (!untitledColumns.value(name).contains(c) && grid->Cells(c, 0).trimmed().isEmpty())
+                        blank << QStringLiteral("%1(%2,0)").arg(name).arg(c);
+            if (grid->effectiveFixedCols() > 0)
+                for (int r = 1; r < grid->RowCount(); ++r)
+                    if (grid->Cells(0, r).trimmed().isEmpty())
+                        blank << QStringLiteral("%1(0,%2)").arg(name).arg(r);
+        }
+        QVERIFY2(blank.isEmpty(), qPrintable(blank.join(QStringLiteral(", "))));
     }
 
     // Some grids keep the row and column titles the language load gives them (the page refresh only

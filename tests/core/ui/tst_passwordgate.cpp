@@ -59,6 +59,19 @@ QString typedFor(const std::array<uint8_t, 8>& code) {
 int countOf(const QList<QByteArray>& frames, const QByteArray& frame) {
     return int(std::count(frames.begin(), frames.end(), frame));
 }
+
+// The exchange is another process: on a slow machine (two cores, the sanitizer build) its answer can
+// take long. Each wait for an answer gets the program's own tick, a second, and the answer ends the
+// wait at once, so a fast machine loses nothing. Where a test waits for a read to run out (no answer
+// comes, or none is wanted any more), the tick is shortened just for that.
+constexpr int kAnswerTickMs = 1000;
+constexpr int kRunOutTickMs = 20;
+// Conditions are awaited this long at most; they end as soon as they hold.
+constexpr int kPatienceMs = 60000;
+
+void shortenRunOut() {
+    LinkTiming::current().tickMs = kRunOutTickMs;
+}
 }  // namespace
 
 // The programming-password gate of the Zone300 page against a simulated exchange of the shipped
@@ -95,12 +108,12 @@ class TestPasswordGate : public QObject {
         m_sim->useQuickTiming();
         if (faults)
             for (const auto& fault : faults()) m_sim->addFault(fault.toObject());
-        if (!m_sim->start()) qWarning("%s", qPrintable(m_sim->errorString()));
+        if (!m_sim->start(kPatienceMs)) qWarning("%s", qPrintable(m_sim->errorString()));
         m_sim->mapToComPort(1);
 
         auto main = std::make_unique<TfrmMain>();
         main->show();  // the start-up runs once the window is shown
-        if (!QTest::qWaitFor([&] { return main->link().port().isOpen(); }, 5000))
+        if (!QTest::qWaitFor([&] { return main->link().port().isOpen(); }, kPatienceMs))
             qWarning("start-up: %s", qPrintable(dialogs.texts().join(QLatin1Char('|'))));
         return main;
     }
@@ -111,7 +124,8 @@ class TestPasswordGate : public QObject {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     }
 
-    // Types into the confirmation dialog, one OK per entry.
+    // Types into the confirmation dialog, one OK per entry; the read's wait after it then runs out
+    // quickly.
     static std::function<int(QDialog&)> typeEntries(QStringList entries, int* shown = nullptr) {
         return [entries, shown](QDialog& dialog) {
             auto* gate = qobject_cast<TfrmGet301PWD*>(&dialog);
@@ -122,6 +136,7 @@ class TestPasswordGate : public QObject {
                 gate->edPWD->setText(entry);
                 gate->btnOK->click();
             }
+            shortenRunOut();
             return gate->result();
         };
     }
@@ -129,7 +144,7 @@ class TestPasswordGate : public QObject {
 private slots:
     void init() {
         LinkTiming::current() = LinkTiming{};
-        LinkTiming::current().tickMs = 60;
+        LinkTiming::current().tickMs = kAnswerTickMs;
         LinkTiming::current().endSessionPauseMs = 10;
         m_folder = std::make_unique<test::TestProgramFolder>();
         TfrmGet301PWD::ProgPwdTries() = 0;
@@ -154,7 +169,7 @@ private slots:
         QCOMPARE(countOf(m_sim->receivedFrames(), kStart), 0);
 
         clickZone300(*main);
-        QTRY_COMPARE_WITH_TIMEOUT(int(main->state().ProgPwdConfirmed), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(main->state().ProgPwdConfirmed), 1, kPatienceMs);
         QCOMPARE(shown, 1);
         const QList<QByteArray> frames = m_sim->receivedFrames();
         QCOMPARE(countOf(frames, kStart), 1);
@@ -163,7 +178,7 @@ private slots:
         QCOMPARE(countOf(frames, kEnd), 0);
 
         // Confirmed: the tab runs no read again until a data file is opened.
-        QTest::qWait(8 * LinkTiming::current().tickMs);
+        QTRY_VERIFY_WITH_TIMEOUT(main->link().busyDepth() == 0, kPatienceMs);
         main->PageControl1->setCurrentIndex(0);
         clickZone300(*main);
         QTest::qWait(300);
@@ -201,12 +216,14 @@ private slots:
         dialogs.onDialog([&](QDialog& dialog) {
             // The real modal loop: it ends without anything typed (or, failing that, by typing).
             auto& gate = static_cast<TfrmGet301PWD&>(dialog);
-            QTimer::singleShot(3000, &dialog, [&] {
+            QTimer::singleShot(kPatienceMs, &dialog, [&] {
                 typed = true;
                 gate.edPWD->setText(password);
                 gate.btnOK->click();
             });
-            return dialog.exec();
+            const int result = dialog.exec();
+            shortenRunOut();
+            return result;
         });
         main->ConfirmProgrammingPassword();
         QVERIFY(!typed);
@@ -269,12 +286,23 @@ private slots:
         });
         int shown = 0;
         dialogs.onDialog(typeEntries({typedFor(m_code)}, &shown));
-        QTimer::singleShot(2 * LinkTiming::current().tickMs, main.get(), [&] {
-            main->PageControl1->setCurrentIndex(0);
-            clickZone300(*main);
-            main->ConfirmProgrammingPassword();
+        // Once the exchange has answered the start, the block request's wait runs out quickly; the
+        // second triggers come while it waits.
+        bool triggered = false;
+        const auto answered = connect(&main->link(), &Link::chunkHandled, main.get(), [&] {
+            if (triggered) return;
+            triggered = true;
+            shortenRunOut();
+            QTimer::singleShot(2 * kRunOutTickMs, main.get(), [&] {
+                QVERIFY(main->link().busyDepth() > 0);
+                main->PageControl1->setCurrentIndex(0);
+                clickZone300(*main);
+                main->ConfirmProgrammingPassword();
+            });
         });
         main->ConfirmProgrammingPassword();
+        disconnect(answered);
+        QVERIFY(triggered);
         QTest::qWait(200);
         QCOMPARE(countOf(m_sim->receivedFrames(), kStart), 1);
         QCOMPARE(shown, 0);
