@@ -167,7 +167,7 @@ void TfrmLanguage::tellOnce(const QString& key, const QString& message) {
 QString TfrmLanguage::languageFileOf(const IniFile& startUp, const QString& key) {
     const QString entry = startUp.readString(kLanguageItemFile, key, QString());
     const QString name = GetDelimitedField(1, entry, QStringLiteral(","));
-    const QString path = FileInProgramFolder(QStringLiteral("Init"), name);
+    QString path = FileInProgramFolder(QStringLiteral("Init"), name);
     if (path.isEmpty() && m_startUpUsable) {
         const QString problem =
             name.isEmpty()

@@ -219,11 +219,14 @@ void TfrmParams::FormCreate() {
     for (const QString& name : ListFolderFiles(folder.path(QStringLiteral("dbf")), QStringLiteral("*.qvr")))
         cbDefaultQvr->addItem(name.toUpper());
     const int languages = startUp.readCount(kLoginParam, QStringLiteral("SelectItem"), 0);
+    QStringList languageNames;
     for (int i = 1; i <= languages; ++i) {
-        cbDefaultLang->addItem(
-            startUp.readString(QStringLiteral("LoginLanguageItem"), itemKey(i), QStringLiteral("Error"))
-                .toUpper());
+        languageNames << startUp
+                             .readString(QStringLiteral("LoginLanguageItem"), itemKey(i),
+                                         QStringLiteral("Error"))
+                             .toUpper();
     }
+    cbDefaultLang->addItems(languageNames);
     const int defaultItem = startUp.readInteger(kLoginParam, QStringLiteral("DefaultItem"), 0);
     cbDefaultLang->setCurrentIndex(defaultItem >= 1 && defaultItem <= cbDefaultLang->count() ? defaultItem - 1
                                                                                              : -1);

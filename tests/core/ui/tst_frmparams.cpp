@@ -187,6 +187,52 @@ private slots:
         QCOMPARE(m_state.PWD, QStringLiteral("hashed:s3cret"));
     }
 
+    // A start-up file written by hand keeps its shape: only the lines of the keys set change.
+    void okKeepsEveryOtherLineOfAHandWrittenFile() {
+        const QByteArray handWritten =
+            "; Installation settings of this PC\n"
+            "\n"
+            "[LoginParam]\n"
+            "UID = admin \n"
+            "PWD = stored-hash\n"
+            "SelectItem = 2\n"
+            "DefaultItem = 1\n"
+            "\n"
+            "; the languages offered\n"
+            "[LoginLanguageItem]\n"
+            "Item001 = English\n"
+            "Item002 = Deutsch\n"
+            "\n"
+            "[LoginLanguageItemFile]\n"
+            "Item001=English.ini,English.html\n"
+            "Item002=German.ini,German.html\n"
+            "\n"
+            "[DefaultIni]\n"
+            "IniData=default.qvr\n"
+            "IniDefine=model2.ini\n"
+            "; kept at the end";
+        m_folder->write(QStringLiteral("Init/StartUp.ini"), handWritten);
+        auto d = dialog();
+        d->mskLoginName->setText(QStringLiteral("Tech1"));
+        d->mskPassword->setText(QStringLiteral("s3cret"));
+        d->btnOKClick();
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QByteArray expected = handWritten;
+        expected.replace("UID = admin \n", "UID = Tech1 \n");
+        expected.replace("PWD = stored-hash\n", "PWD = hashed:s3cret\n");
+        QCOMPARE(contentsOf(startUpPath()), expected);
+    }
+
+    // A language count of the largest integer lists no more than any count from an INI file gives.
+    void aHugeLanguageCountIsCapped() {
+        QByteArray content = kStartUp;
+        content.replace("SelectItem=2", "SelectItem=2147483647");
+        m_folder->write(QStringLiteral("Init/StartUp.ini"), content);
+        auto d = dialog();
+        QCOMPARE(d->cbDefaultLang->count(), IniFile::MaxCount);
+        QCOMPARE(d->cbDefaultLang->itemText(1), QStringLiteral("DEUTSCH"));
+    }
+
     void emptyPasswordKeepsItAndNoPasswordRemovesIt() {
         {
             auto d = dialog();
