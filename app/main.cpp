@@ -1,8 +1,8 @@
 #include <QIcon>
 
 #include "core/error.h"
-#include "core/ui/application.h"
-#include "core/mainwindow/frmmain.h"
+#include "mainwindow/frmmain.h"
+#include "widgets/application.h"
 
 // The program entry: the application titled "PABX", the main window, and the message loop. A failure
 // before the loop runs is shown in the error box and ends the program.

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libgl-dev
+  qcoro-qt6-dev    # coroutines on the Qt event loop: the line's waits without nested loops
+  clang-format     # the test command checks that every file is formatted
   libsimpleini-dev
   lrzsz            # a real XMODEM sender for the simulated boot loader's tests
   xvfb xauth       # to show the window where no desktop is running

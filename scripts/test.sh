@@ -6,6 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
+"$here/scripts/format.sh" --check
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -2,13 +2,7 @@
 
 #include <QString>
 
-namespace pabx {
-class TfrmMain;
-}
-
 namespace pabx::test {
-
-class ScriptedDialogs;
 
 // What every benchmark shares: how many runs it makes and the one line that gives its figure.
 //
@@ -24,10 +18,5 @@ void ReportFigure(const QString& name, double figure, const QString& unit, const
 
 // Names device as COM1 in the start-up file of the program folder in force.
 bool MapCom1(const QString& device);
-
-// Shows the main window and waits until its start-up has opened the port, the last of its steps;
-// dialogs answers the login on the way. False, with what was shown printed, when the start-up stopped
-// short or showed a message.
-bool StartMainWindow(TfrmMain& main, const ScriptedDialogs& dialogs);
 
 }  // namespace pabx::test

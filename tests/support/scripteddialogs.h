@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <functional>
 
-#include "core/ui/dialogservice.h"
+#include "widgets/dialogservice.h"
 
 namespace pabx::test {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "core/dataimage.h"
-#include "core/ui/frmlanguage.h"
+#include "session/ui/frmlanguage.h"
 #include "modelfixture.h"
 #include "testprogramfolder.h"
 

@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "core/ui/stringgrid.h"
+#include "widgets/stringgrid.h"
 
 namespace pabx::test {
 

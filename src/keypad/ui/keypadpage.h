@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <array>
 
-#include "core/ui/tabpage.h"
+#include "widgets/tabpage.h"
 
 namespace pabx {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "core/error.h"
-#include "core/ui/stringgrid.h"
+#include "widgets/stringgrid.h"
 
 namespace pabx {
 

@@ -8,7 +8,7 @@
 #include "core/mainstate.h"
 #include "core/model.h"
 #include "core/programfolder.h"
-#include "core/ui/stringgrid.h"
+#include "widgets/stringgrid.h"
 #include "formcontrols.h"
 #include "uitext/readpatterns.h"
 #include "uitext/texttable.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <array>
 
-#include "core/ui/stringgrid.h"
-#include "core/ui/tabpage.h"
+#include "widgets/stringgrid.h"
+#include "widgets/tabpage.h"
 
 namespace pabx {
 

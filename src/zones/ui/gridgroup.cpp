@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/ui/tabpage.h"
+#include "widgets/tabpage.h"
 
 namespace pabx {
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "core/ui/stringgrid.h"
+#include "widgets/stringgrid.h"
 
 namespace pabx {
 

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <array>
 
-#include "core/ui/stringgrid.h"
-#include "core/ui/tabpage.h"
+#include "widgets/stringgrid.h"
+#include "widgets/tabpage.h"
 
 namespace pabx {
 

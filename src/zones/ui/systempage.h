@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "core/ui/stringgrid.h"
-#include "core/ui/tabpage.h"
+#include "widgets/stringgrid.h"
+#include "widgets/tabpage.h"
 
 namespace pabx {
 

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/ui/stringgrid.h"
-#include "core/ui/tabpage.h"
+#include "widgets/stringgrid.h"
+#include "widgets/tabpage.h"
 
 namespace pabx {
 

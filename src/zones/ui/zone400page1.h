@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "core/ui/stringgrid.h"
-#include "core/ui/tabpage.h"
+#include "widgets/stringgrid.h"
+#include "widgets/tabpage.h"
 
 namespace pabx {
 

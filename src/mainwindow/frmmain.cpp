@@ -1,0 +1,421 @@
+#include "frmmain.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "core/helpers.h"
+#include "core/inifile.h"
+#include "core/programfolder.h"
+#include "widgets/dialogservice.h"
+#include "zones/ui/modelview.h"
+#include "widgets/plaintext.h"
+#include "zones/zonevisibility.h"
+#include "keypad/ui/keypadpage.h"
+#include "link/comportmap.h"
+#include "link/qtserialport.h"
+#include "uitext/ui/mainformlanguage.h"
+#include "zones/ui/colinepage1.h"
+#include "zones/ui/colinepage2.h"
+#include "zones/ui/speeddialpage.h"
+#include "zones/ui/stationpage.h"
+#include "zones/ui/systempage.h"
+#include "zones/ui/zone300page.h"
+#include "zones/ui/zone400page1.h"
+#include "zones/ui/zone400page2.h"
+
+namespace pabx {
+
+namespace {
+// The page tabs carry fixed captions.
+const char* const kPageCaptions[9] = {"System",  "Zone300",   "Zone400-1", "Zone400-2", "KeyPad",
+                                      "Zone500", "Zone600-1", "Zone600-2", "SPD"};
+
+// A picture for a tool button: the desktop theme's, else one of the style's own.
+QIcon toolIcon(const QStyle* style, const char* themeName, QStyle::StandardPixmap fallback) {
+    return QIcon::fromTheme(QString::fromLatin1(themeName), style->standardIcon(fallback));
+}
+
+// A small drawn picture where neither the theme nor the style has one that fits.
+QIcon drawnIcon(const std::function<void(QPainter&)>& draw) {
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x30, 0x40, 0x60), 2));
+    draw(painter);
+    return QIcon(picture);
+}
+
+QLabel* lamp(const QString& name, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFixedSize(14, 14);
+    label->setStyleSheet(
+        QStringLiteral("background:%1; border:1px solid #404040; border-radius:7px;").arg(colour.name()));
+    return label;
+}
+
+std::unique_ptr<SerialPort> orRealPort(std::unique_ptr<SerialPort> port) {
+    return port ? std::move(port) : std::make_unique<QtSerialPort>();
+}
+}  // namespace
+
+TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
+    : QMainWindow(parent), m_port(orRealPort(std::move(port))), m_link(m_state, *m_port) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("QVR"));
+
+    createToolBar();
+    createPages();
+
+    for (size_t i = 0; i < StatusPanels.size(); ++i) {
+        StatusPanels[i] = new QLabel(this);
+        StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        statusBar()->addWidget(StatusPanels[i], i == 2 ? 1 : 0);
+    }
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    ShowTextsPlain(*this);
+    fitFirstSize();
+
+    connect(&m_link, &Link::unwound, this, [this] {
+        if (m_closePending) QTimer::singleShot(0, this, &TfrmMain::finishClose);
+    });
+
+    // Constructor defaults that differ from zero.
+    m_state.ModelCode = 7;
+    m_state.ComPortNumber = 1;
+    m_state.LoaderSpeedIndex = 2;
+    m_state.ProgPwdConfirmed = 0;
+    m_state.CleanFlag = 1;
+    bindKeyPad();
+
+    tmrEditFile = new QTimer(this);
+    tmrEditFile->setObjectName(QStringLiteral("tmrEditFile"));
+    tmrEditFile->setInterval(1000);
+    connect(tmrEditFile, &QTimer::timeout, this, &TfrmMain::tmrEditFileTimer);
+    connect(spbNew, &QToolButton::clicked, this, &TfrmMain::spbNewClick);
+    connect(spbOpen, &QToolButton::clicked, this, &TfrmMain::spbOpenClick);
+    connect(spbSave, &QToolButton::clicked, this, &TfrmMain::spbSaveClick);
+    watchUserPageChanges();
+
+    m_state.VersionText = GetFileVersionText(QCoreApplication::applicationFilePath());
+
+    connectToolCommands();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    FormDestroy();
+}
+
+void TfrmMain::fitFirstSize() {
+    // The window's own size where the screen it opens on has room for it; on a smaller screen it
+    // takes the screen's free area, frame included, rather than running off its edges.
+    const QSize design(1180, 800);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        resize(design);
+        return;
+    }
+    const QSize available = screen->availableGeometry().size();
+    if (design.width() <= available.width() && design.height() <= available.height()) {
+        resize(design);
+        return;
+    }
+    // Room for a window frame until the window manager gives the real one.
+    const QSize frame(16, 48);
+    resize(design.boundedTo(available - frame).expandedTo(minimumSizeHint()));
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmMain::createToolBar() {
+    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar1->setIconSize(QSize(24, 24));
+    const QStyle* st = style();
+    auto button = [this](const char* name, const QIcon& icon) {
+        auto* b = new QToolButton(ToolBar1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(icon);
+        b->setText(QString::fromLatin1(name).mid(3));
+        b->setAutoRaise(true);
+        ToolBar1->addWidget(b);
+        return b;
+    };
+    spbExit = button("spbExit", st->standardIcon(QStyle::SP_DialogCloseButton));
+    spbExit->setText(QStringLiteral("Exit"));
+    spbExit->setToolTip(QStringLiteral("Exit"));
+    connect(spbExit, &QToolButton::clicked, this, &TfrmMain::spbExitClick);
+    ToolBar1->addSeparator();
+    spbNew = button("spbNew", toolIcon(st, "document-new", QStyle::SP_FileIcon));
+    spbOpen = button("spbOpen", toolIcon(st, "document-open", QStyle::SP_DialogOpenButton));
+    spbSave = button("spbSave", toolIcon(st, "document-save", QStyle::SP_DialogSaveButton));
+    ToolBar1->addSeparator();
+    spbLoader = button("spbLoader", toolIcon(st, "system-software-update", QStyle::SP_ArrowUp));
+    spbLoader->setEnabled(false);  // only at 9600 baud
+    spbTimer = button("spbTimer", drawnIcon([](QPainter& p) {
+                          p.drawEllipse(QRectF(3, 3, 18, 18));
+                          p.drawLine(QPointF(12, 12), QPointF(12, 6));
+                          p.drawLine(QPointF(12, 12), QPointF(16, 14));
+                      }));
+    ToolBar1->addSeparator();
+    spbSetting = button("spbSetting", toolIcon(st, "preferences-system", QStyle::SP_ComputerIcon));
+    spbDownload = button("spbDownload", toolIcon(st, "network-transmit-receive", QStyle::SP_DriveNetIcon));
+    spbLock = button("spbLock", drawnIcon([](QPainter& p) {
+                         p.drawArc(QRectF(7, 3, 10, 12), 0, 180 * 16);
+                         p.drawLine(QPointF(7, 9), QPointF(7, 11));
+                         p.drawLine(QPointF(17, 9), QPointF(17, 11));
+                         p.fillRect(QRectF(5, 11, 14, 10), QColor(0xd0, 0xa0, 0x30));
+                         p.drawRect(QRectF(5, 11, 14, 10));
+                     }));
+    spbView = button("spbView", toolIcon(st, "edit-find", QStyle::SP_FileDialogContentsView));
+    spbView->setPopupMode(QToolButton::MenuButtonPopup);
+    spbParams = button("spbParams", toolIcon(st, "preferences-other", QStyle::SP_FileDialogDetailedView));
+    spbPrint = button("spbPrint", toolIcon(st, "document-print", QStyle::SP_FileDialogInfoView));
+    spbPrint->setPopupMode(QToolButton::MenuButtonPopup);
+    ToolBar1->addSeparator();
+    spbFirst = button("spbFirst", toolIcon(st, "go-first", QStyle::SP_MediaSkipBackward));
+    spbPre = button("spbPre", toolIcon(st, "go-previous", QStyle::SP_ArrowLeft));
+    spbNext = button("spbNext", toolIcon(st, "go-next", QStyle::SP_ArrowRight));
+    spbLast = button("spbLast", toolIcon(st, "go-last", QStyle::SP_MediaSkipForward));
+    ToolBar1->addSeparator();
+    spbManual = button("spbManual", toolIcon(st, "help-contents", QStyle::SP_DialogHelpButton));
+    spbMail = button("spbMail", drawnIcon([](QPainter& p) {
+                         p.fillRect(QRectF(3, 6, 18, 13), Qt::white);
+                         p.drawRect(QRectF(3, 6, 18, 13));
+                         p.drawPolyline(QPolygonF({QPointF(3, 6), QPointF(12, 14), QPointF(21, 6)}));
+                     }));
+    spbAbout = button("spbAbout", toolIcon(st, "help-about", QStyle::SP_MessageBoxInformation));
+
+    // The link indicators stand at the right end of the tool bar.
+    auto* spacer = new QWidget(ToolBar1);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ToolBar1->addWidget(spacer);
+    // The tool bar governs the visibility of its own items, so the lamp panel sits in a holder of
+    // its own and can be shown and hidden directly.
+    auto* indicators = new QWidget(ToolBar1);
+    auto* indicatorLayout = new QHBoxLayout(indicators);
+    indicatorLayout->setContentsMargins(0, 0, 0, 0);
+    pnlStatus = new QFrame(indicators);
+    pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    auto* lamps = new QHBoxLayout(pnlStatus);
+    lamps->setContentsMargins(4, 0, 4, 0);
+    shpSend = lamp(QStringLiteral("shpSend"), QColor(0xe0, 0x40, 0x30), pnlStatus);
+    shpRec = lamp(QStringLiteral("shpRec"), QColor(0x30, 0xc0, 0x40), pnlStatus);
+    lamps->addWidget(shpSend);
+    lamps->addWidget(shpRec);
+    pnlStatus->hide();
+    imgConnStatus = new QLabel(indicators);
+    imgConnStatus->setObjectName(QStringLiteral("imgConnStatus"));
+    imgConnStatus->setFixedSize(32, 32);
+    indicatorLayout->addWidget(pnlStatus);
+    indicatorLayout->addWidget(imgConnStatus);
+    ToolBar1->addWidget(indicators);
+}
+
+void TfrmMain::createPages() {
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    systemPage = new SystemPage(PageControl1);
+    zone300Page = new Zone300Page(PageControl1);
+    zone400Page1 = new Zone400Page1(PageControl1);
+    zone400Page2 = new Zone400Page2(PageControl1);
+    keyPadPage = new KeyPadPage(PageControl1);
+    stationPage = new StationPage(PageControl1);
+    coLinePage1 = new CoLinePage1(PageControl1);
+    coLinePage2 = new CoLinePage2(PageControl1);
+    speedDialPage = new SpeedDialPage(PageControl1);
+    const std::array<QWidget*, 9> pages{systemPage,  zone300Page, zone400Page1, zone400Page2, keyPadPage,
+                                        stationPage, coLinePage1, coLinePage2,  speedDialPage};
+    for (int i = 0; i < 9; ++i) {
+        QWidget* page = pages[size_t(i)];
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+        TabSheets[size_t(i)] = page;
+        PageControl1->addTab(page, QString::fromLatin1(kPageCaptions[i]));
+    }
+    setCentralWidget(PageControl1);
+}
+
+void TfrmMain::bindKeyPad() {
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            const QString digits = QStringLiteral("%1%2").arg(r + 1).arg(c + 1);
+            KeyImg[size_t(r)][size_t(c)] = findChild<QLabel*>(QStringLiteral("img") + digits);
+            KeyCb[size_t(r)][size_t(c)] = findChild<QComboBox*>(QStringLiteral("cb") + digits);
+        }
+    }
+}
+
+void TfrmMain::FormCreate() {
+    PageControl1->setCurrentWidget(TabSheets[0]);
+    m_state.LoaderState = 0;
+}
+
+void TfrmMain::FormDestroy() {
+    if (m_state.LoginCancelled != 1 && m_state.ReportDatabaseOpened) m_reports.appendMarkerRow();
+    m_reports.close();
+}
+
+void TfrmMain::setStatus(int panel, const QString& text) {
+    if (panel >= 0 && panel < int(StatusPanels.size())) StatusPanels[size_t(panel)]->setText(text);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        // The start-up runs once the window is up, inside the event loop, so that a failure in it is
+        // reported like any other handler's.
+        QMetaObject::invokeMethod(this, &TfrmMain::FormShow, Qt::QueuedConnection);
+    }
+}
+
+void TfrmMain::openReportDatabase() {
+    const QString path = ProgramFolder::current().path(QStringLiteral("QVR.db"));
+    if (!m_reports.open(path) || !m_reports.clear() || !m_reports.appendMarkerRow()) {
+        const QString why = m_reports.errorString();
+        m_reports.close();
+        DialogService::current().error(
+            this, QStringLiteral("The report database %1 cannot be used: %2").arg(path, why));
+        return;
+    }
+    m_state.ReportDatabaseOpened = true;
+}
+
+bool TfrmMain::openPort(int baudRate) {
+    const IniFile startUp(ProgramFolder::current().path(QStringLiteral("Init\\StartUp.ini")));
+    PortSettings settings;
+    settings.device = ComPortDevice(startUp, m_state.ComPortNumber);
+    settings.baudRate = baudRate;
+    settings.readIntervalMs =
+        m_state.LinkMode == 1 ? m_link.timing().readIntervalModemMs : m_link.timing().readIntervalRs232Ms;
+    if (!m_port->open(settings)) {
+        DialogService::current().error(this, PortOpenMessage(startUp, m_state.ComPortNumber,
+                                                             m_port->openFailure(), m_port->errorString()));
+        return false;
+    }
+    return true;
+}
+
+void TfrmMain::LoadMainFormLanguage(const QString& path) {
+    pabx::LoadMainFormLanguage(*this, m_state, m_texts, m_model, path);
+}
+
+void TfrmMain::RefreshAllZoneViews() {
+    ApplyModelZoneVisibility();
+    ShowToolButtonHints();
+    setStatus(0, m_texts.uiString(36));
+    setStatus(1, m_texts.uiString(37));
+    setStatus(2, m_state.DataFilePath);
+}
+
+bool TfrmMain::IdentifyModel() {
+    std::optional<Identification> identification = identifyImage(m_state.dataImage);
+    if (!identification) return false;
+    applyIdentification(std::move(*identification));
+    return true;
+}
+
+std::optional<Identification> TfrmMain::identifyImage(const DataImage& image) {
+    IdentifyContext context;
+    context.languageFile = m_state.LanguageFile;
+    context.linkMode = m_state.LinkMode;
+    context.portName = QStringLiteral("COM%1").arg(m_state.ComPortNumber);
+    IdentifyResult result = IdentifyModelFromImage(image, m_model, context);
+    if (!result) {
+        DialogService::current().error(this, result.error);
+        return std::nullopt;
+    }
+    return std::move(result.identification);
+}
+
+void TfrmMain::applyIdentification(Identification id) {
+    m_state.ModelCode = id.modelCode;
+    m_state.ModelFileName = id.modelFileName;
+    m_state.ProductPicture = id.productPicture;
+    m_state.ComPortCaption = id.comPortCaption;
+    m_state.ModeCaption = id.modeCaption;
+    m_model = std::move(id.model);
+    ShowPhoneTypes(this, m_model.PhoneTypeNames);
+    // A missing or unreadable picture only leaves the picture empty.
+    ShowSystemPage(this, id.page);
+}
+
+void TfrmMain::ApplyModelZoneVisibility() {
+    ApplyZoneVisibility(this, ModelZoneVisibility(m_model.definition()));
+}
+
+bool TfrmMain::FormCloseQuery() {
+    if (m_state.ScreenLocked != 0) return false;
+    DialogService& dialogs = DialogService::current();
+    if (m_state.CleanFlag == 0) {
+        if (dialogs.confirm(this, m_texts.messageString(49))) return false;
+    } else if (!dialogs.confirm(this, m_texts.messageString(5))) {
+        if (m_state.LinkMode == 1) m_link.waitForReply(m_link.timing().closeWaitTicks);
+        return false;
+    }
+    return true;
+}
+
+void TfrmMain::endSession() {
+    m_closePending = false;
+    m_closing = true;
+    m_link.SendControlFrame(ControlCode::EndSession);
+    m_link.pause(m_link.timing().endSessionPauseMs);
+    m_port->close();
+}
+
+void TfrmMain::finishClose() {
+    if (m_closing || m_link.busyDepth() > 0) return;  // the unwound signal brings us back
+    endSession();
+    close();
+    QCoreApplication::quit();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_inCloseQuery || m_closePending) return;
+    m_inCloseQuery = true;
+    const bool busy = m_link.busyDepth() > 0;
+    const bool canClose = FormCloseQuery();
+    m_inCloseQuery = false;
+    if (!canClose) return;
+    if (busy || m_link.busyDepth() > 0) {
+        // A transfer is waiting for the exchange: stop it as Disconnect does and close once it has
+        // unwound, so nothing it still holds is freed under it.
+        m_state.AbortRequested = 1;
+        m_closePending = true;
+        return;
+    }
+    endSession();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TfrmMain::spbExitClick() {
+    close();
+    if (!m_closing) {
+        setStatus(0, m_texts.uiString(2));
+        setStatus(1, spbExit->toolTip());
+    }
+}
+
+}  // namespace pabx

@@ -1,0 +1,193 @@
+// The tool bar's data-file commands, the loader of data files and the status bar's file name.
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "core/datafile.h"
+#include "core/filepassword.h"
+#include "core/programfolder.h"
+#include "widgets/dialogservice.h"
+#include "session/ui/frmcode.h"
+#include "frmmain.h"
+#include "zones/ui/stationpage.h"
+
+namespace pabx {
+
+namespace {
+// Both dialogs name the same files; the names are matched without regard to case.
+const QString kOpenFilter = QStringLiteral("Quorvex files (*.qvr *.QVR *.Qvr)");
+const QString kSaveFilter = QStringLiteral("Quorvex files (*.qvr)");
+
+QString dataFolder() {
+    return ProgramFolder::current().path(QStringLiteral("dbf"));
+}
+
+QByteArray recordBytes(const PasswordRecord& record) {
+    return QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size()));
+}
+
+// Clears OpenInProgress however the page rebuild of an open ends.
+struct OpenInProgressGuard {
+    uint8_t& flag;
+    explicit OpenInProgressGuard(uint8_t& f) : flag(f) { flag = 1; }
+    ~OpenInProgressGuard() { flag = 0; }
+};
+}  // namespace
+
+void TfrmMain::showUnreadableDataFile(const QString& path, const DataFileRead& read) {
+    if (read.status == DataFileRead::Status::WrongSize) {
+        DialogService::current().error(this, DataFileSizeMessage(path, read.size));
+        return;
+    }
+    QString text = m_texts.messageString(21);
+    if (!path.isEmpty()) {
+        text += QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
+        if (!read.errorText.isEmpty()) text += QStringLiteral(" (") + read.errorText + QLatin1Char(')');
+    }
+    DialogService::current().error(this, text);
+}
+
+bool TfrmMain::LoadDataFile(const QString& path) {
+    const DataFileRead read = ReadDataFile(path);
+    if (!read.ok()) {
+        showUnreadableDataFile(path, read);
+        return false;
+    }
+    m_state.dataImage.assign(read.bytes);
+    return true;
+}
+
+void TfrmMain::spbNewClick() {
+    setStatus(0, m_texts.uiString(4));
+    setStatus(1, spbNew->toolTip());
+    setStatus(2, m_texts.uiString(35));
+    spbNew->setEnabled(false);
+    if (m_state.ProgPwdConfirmed != 1) ConfirmProgrammingPassword();
+    if (m_terminated) return;
+    m_state.WizardActive = 1;
+    runNewFileWizard();
+    m_state.WizardActive = 0;
+    spbNew->setEnabled(true);
+}
+
+void TfrmMain::runNewFileWizard() {
+    // The wizard comes with the transfers; until then New explains itself and changes nothing.
+    DialogService::current().inform(
+        this, QStringLiteral("A new data file is made from the data of the connected exchange. This version "
+                             "of the program cannot download them yet: open a data file instead."));
+    setStatus(2, m_state.DataFilePath);
+}
+
+void TfrmMain::spbOpenClick() {
+    DialogService& dialogs = DialogService::current();
+    if (m_state.CleanFlag == 0 && dialogs.confirm(this, m_texts.messageString(49))) return;
+    setStatus(0, m_texts.uiString(6));
+    setStatus(1, spbOpen->toolTip());
+
+    const QString path = dialogs.getOpenFileName(this, m_texts.uiString(5), dataFolder(), kOpenFilter);
+    if (path.isEmpty()) return;
+    // The file is read whole before anything changes; the image is replaced only by a valid file
+    // whose password, if it has one, was given.
+    const DataFileRead read = ReadDataFile(path);
+    if (!read.ok()) {
+        showUnreadableDataFile(path, read);
+        return;
+    }
+    const PasswordRecord record = read.passwordRecord();
+    if (IsFilePasswordProtected(record) &&
+        !CheckFilePassword(this, m_texts, m_state.FilePasswordText, record, m_texts.messageString(38)))
+        return;
+
+    // A file of a model that is not listed, or whose definition cannot be used, is refused here,
+    // before anything of the data in force has changed.
+    DataImage image;
+    image.assign(read.bytes);
+    std::optional<Identification> identification = identifyImage(image);
+    if (!identification) return;
+
+    m_state.FilePasswordRecord = record;
+    m_state.dataImage = image;
+    m_state.receiveImage = m_state.dataImage;
+    {
+        OpenInProgressGuard inProgress(m_state.OpenInProgress);
+        m_state.DataFilePath = path;
+        // The pages are first rebuilt with the model in force, then with the model of the new data.
+        ShowSpeedDialTable();
+        RefreshAllZoneViews();
+        applyIdentification(std::move(*identification));
+        RefreshAllZoneViews();
+        ShowSpeedDialTable();
+        for (QComboBox* list : {stationPage->CB_Port, stationPage->CB_STNo})
+            if (list && list->count() > 0) list->setCurrentIndex(0);
+        setStatus(2, path);
+        m_state.ProgPwdConfirmed = 0;
+    }
+    m_state.CleanFlag = 1;
+}
+
+void TfrmMain::spbSaveClick() {
+    DialogService& dialogs = DialogService::current();
+    setStatus(0, m_texts.uiString(8));
+    setStatus(1, spbSave->toolTip());
+
+    PasswordRecord& record = m_state.FilePasswordRecord;
+    const int outcome =
+        AskNewFilePassword(this, m_texts, m_state.FilePasswordText, m_texts.messageString(39));
+    if (outcome == 2) {
+        ScrambleFilePassword(record, 0, FilePasswordBytes(m_state.FilePasswordText),
+                             uint8_t(m_state.FilePasswordText.size()));
+    } else if (outcome == 3) {
+        ScrambleFilePassword(record, 1, {}, 0);
+    }
+
+    QString path = dialogs.getSaveFileName(this, m_texts.uiString(7), dataFolder(), kSaveFilter);
+    if (path.isEmpty()) return;
+    // A name that is there in another case is that file: the question below asks to replace it.
+    path = ExistingFileWithoutCase(DataFileSaveName(path), ProgramFolder::current().root());
+
+    if (QFileInfo::exists(path)) {
+        if (!dialogs.confirm(this, m_texts.messageString(8) + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                                       m_texts.messageString(9)))
+            return;
+        const DataFileRead existing = ReadDataFile(path);
+        if (existing.status == DataFileRead::Status::CannotOpen) {
+            showUnreadableDataFile(path, existing);
+            return;
+        }
+        // Only a whole data file carries a record; whatever else stands there has no password.
+        const PasswordRecord existingRecord = existing.passwordRecord();
+        if (IsFilePasswordProtected(existingRecord) &&
+            !CheckFilePassword(this, m_texts, m_state.FilePasswordText, existingRecord,
+                               m_texts.messageString(39)))
+            return;
+        // The record to be written gets fresh multipliers.
+        const PasswordCharacters characters = FilePasswordCharacters(record);
+        if (record[0] == 0)
+            ScrambleFilePassword(record, 1, {}, 0);
+        else
+            ScrambleFilePassword(record, 0, characters, FilePasswordLength(record));
+    }
+
+    QByteArray bytes = m_state.dataImage.toByteArray();
+    bytes.replace(DataImage::PasswordRecordOffset, int(record.size()), recordBytes(record));
+    QString why;
+    if (!WriteDataFile(path, bytes, &why)) {
+        // The old file and the clean flag stay as they were.
+        dialogs.error(this, m_texts.messageString(10) + QStringLiteral("\n\n") +
+                                QDir::toNativeSeparators(path) + QStringLiteral(" (") + why +
+                                QLatin1Char(')'));
+        return;
+    }
+    m_state.dataImage.setBytes(DataImage::PasswordRecordOffset, recordBytes(record));
+    const QString shown = QLatin1Char(' ') + path + QLatin1Char(' ');
+    setStatus(2, shown);
+    m_state.DataFilePath = shown;
+    m_state.CleanFlag = 1;
+}
+
+void TfrmMain::tmrEditFileTimer() {
+    setStatus(2, m_state.CleanFlag != 0 ? m_state.DataFilePath : QLatin1Char('*') + m_state.DataFilePath);
+}
+
+}  // namespace pabx

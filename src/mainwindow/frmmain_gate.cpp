@@ -1,0 +1,98 @@
+// The programming-password gate: the read of the exchange's password and the page tab that runs it.
+#include <QEvent>
+#include <QTabBar>
+#include <QTimer>
+
+#include "core/modeldefinition.h"
+#include "widgets/dialogservice.h"
+#include "session/ui/frmget301pwd.h"
+#include "frmmain.h"
+#include "link/passwordread.h"
+
+namespace pabx {
+
+namespace {
+// Tells a page change the user made with the tabs (mouse, keys, wheel) from one the program made: the
+// gate runs only on the user's.
+class UserPageChangeWatch final : public QObject {
+public:
+    UserPageChangeWatch(QTabWidget* pages, std::function<void()> changed)
+        : QObject(pages), m_changed(std::move(changed)) {
+        pages->installEventFilter(this);
+        pages->tabBar()->installEventFilter(this);
+        connect(pages, &QTabWidget::currentChanged, this, [this] {
+            if (!m_userInput) return;
+            // Runs after the change has been made and its event handled, as the page's own change
+            // handler would.
+            QMetaObject::invokeMethod(
+                this, [this] { m_changed(); }, Qt::QueuedConnection);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::KeyPress:
+            case QEvent::Wheel:
+            case QEvent::Shortcut:
+                m_userInput = true;
+                QTimer::singleShot(0, this, [this] { m_userInput = false; });
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+    bool m_userInput = false;
+};
+}  // namespace
+
+void TfrmMain::watchUserPageChanges() {
+    new UserPageChangeWatch(PageControl1, [this] { PageControl1Change(); });
+}
+
+void TfrmMain::PageControl1Change() {
+    if (m_state.ProgPwdConfirmed != 1 && PageControl1->currentWidget() == TabSheets[1])
+        ConfirmProgrammingPassword();
+}
+
+void TfrmMain::ConfirmProgrammingPassword() {
+    // One read at a time: a second switch to the Zone300 page while the first read waits is ignored.
+    if (m_gateRunning || m_terminated) return;
+    m_gateRunning = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_gateRunning};
+
+    // The Zone301 blocks of the model in force (none before a model is loaded).
+    const QList<uint8_t> blocks = m_model.definition().transferBlocks(QStringLiteral("TransZone301"));
+    PasswordReadHooks hooks;
+    hooks.showDialog = [this](const std::array<uint8_t, 8>& code) {
+        TfrmGet301PWD dialog(m_state, this);
+        dialog.ExpectedPasswordCode = code;
+        dialog.setEndingHooks([this] { offerSaveBeforeEnd(); }, [this] { terminateProgram(); });
+        DialogService::current().exec(dialog);
+    };
+    hooks.stopped = [this] { return m_terminated; };
+    hooks.progress = [this](int) {
+        if (shpRec) shpRec->hide();
+        if (shpSend) shpSend->show();
+    };
+    pabx::ConfirmProgrammingPassword(m_link, m_state, blocks, hooks);
+}
+
+void TfrmMain::offerSaveBeforeEnd() {
+    if (m_state.CleanFlag != 0) return;
+    if (DialogService::current().confirm(
+            this, QStringLiteral("Too many wrong programming passwords: the program will end. The data "
+                                 "have unsaved changes. Do you want to save them first?")))
+        spbSaveClick();
+}
+
+}  // namespace pabx

@@ -1,0 +1,202 @@
+// The tool bar's commands: status texts and hints, the shell commands (mail, manual), the about box,
+// the dialogs of the link, loader and clock, the detail lists and the main window's key chord.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStatusBar>
+
+#include "session/keychords.h"
+#include "core/programfolder.h"
+#include "session/ui/aboutbox.h"
+#include "widgets/dialogservice.h"
+#include "widgets/shellopener.h"
+#include "frmmain.h"
+#include "toolbuttons.h"
+
+namespace pabx {
+
+namespace {
+// Shows a dialog of a later part of the program, when that part has registered it.
+void runDialog(const std::function<std::unique_ptr<QDialog>(TfrmMain&)>& factory, TfrmMain& main) {
+    if (!factory) return;
+    std::unique_ptr<QDialog> dialog = factory(main);
+    if (dialog) DialogService::current().exec(*dialog);
+}
+
+void showKeptWindow(const std::function<QWidget*(TfrmMain&)>& factory, TfrmMain& main) {
+    if (!factory) return;
+    if (QWidget* window = factory(main)) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+}  // namespace
+
+QToolButton* TfrmMain::toolButton(const char* name) const {
+    return ToolBar1 ? ToolBar1->findChild<QToolButton*>(QLatin1String(name)) : nullptr;
+}
+
+void TfrmMain::writeToolStatus(const char* button) {
+    const ToolButtonEntry* entry = ToolButtonEntryOf(QLatin1String(button));
+    if (!entry) return;
+    const QToolButton* b = toolButton(button);
+    setStatus(0, TextOf(m_texts, entry->status));
+    setStatus(1, b ? b->toolTip() : QString());
+}
+
+void TfrmMain::ShowToolButtonHints() {
+    for (const ToolButtonEntry& entry : ToolButtonEntries()) {
+        if (QToolButton* b = toolButton(entry.name)) b->setToolTip(TextOf(m_texts, entry.hint));
+    }
+}
+
+void TfrmMain::connectToolCommands() {
+    const std::pair<const char*, void (TfrmMain::*)()> commands[] = {
+        {"spbLoader", &TfrmMain::spbLoaderClick},   {"spbTimer", &TfrmMain::spbTimerClick},
+        {"spbSetting", &TfrmMain::spbSettingClick}, {"spbDownload", &TfrmMain::spbUploadClick},
+        {"spbLock", &TfrmMain::spbLockClick},       {"spbView", &TfrmMain::spbViewClick},
+        {"spbParams", &TfrmMain::spbParamsClick},   {"spbPrint", &TfrmMain::spbPrintClick},
+        {"spbFirst", &TfrmMain::spbFirstClick},     {"spbPre", &TfrmMain::spbPreClick},
+        {"spbNext", &TfrmMain::spbNextClick},       {"spbLast", &TfrmMain::spbLastClick},
+        {"spbManual", &TfrmMain::spbManualClick},   {"spbMail", &TfrmMain::spbMailClick},
+        {"spbAbout", &TfrmMain::spbAboutClick},
+    };
+    for (const auto& [name, handler] : commands) {
+        if (QToolButton* b = toolButton(name)) connect(b, &QToolButton::clicked, this, handler);
+    }
+    // The detail-list buttons of the station and CO line pages.
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("btnExtDetail")))
+        connect(b, &QAbstractButton::clicked, this, &TfrmMain::btnExtDetailClick);
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("btnCODetail")))
+        connect(b, &QAbstractButton::clicked, this, &TfrmMain::btnCODetailClick);
+    createViewMenu();
+    createPrintMenu();
+    // The arrow part of each drop-down button opens its menu; the button part writes its status.
+    for (const auto& [name, menu] : {std::pair{"spbView", mnuView}, std::pair{"spbPrint", mnuPrint}}) {
+        if (QToolButton* b = toolButton(name)) {
+            b->setMenu(menu);
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+    if (PageControl1) connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmMain::pageShown);
+    // The window sees every key before its controls, as its hidden chord must work wherever the focus
+    // is; the filter also sees the pages appear (eventFilter).
+    qApp->installEventFilter(this);
+}
+
+void TfrmMain::createPrintMenu() {
+    mnuPrint = new QMenu(this);
+    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    const std::pair<const char*, const char*> items[] = {
+        {"Z1002", "Z100"},
+        {"Z2002", "Z200"},
+        {"Z3002", "Z300"},
+        {"Z4003", "Z400 (None FAC)"},
+        {"Z5002", "Z500 (None Key Pad)"},
+        {"Z6003", "Z600"},
+        {"N3", nullptr},
+        {"FAC1", "FAC"},
+        {"KeyPad2", "Key Pad"},
+        {"SPD1", "SPD"},
+        {"N4", nullptr},
+        {"ALLData1", "ALL Data"},
+    };
+    for (const auto& [name, caption] : items) {
+        const QString itemName = QLatin1String(name);
+        if (!caption) {
+            mnuPrint->addSeparator()->setObjectName(itemName);
+            continue;
+        }
+        QAction* item = mnuPrint->addAction(QLatin1String(caption));
+        item->setObjectName(itemName);
+        connect(item, &QAction::triggered, this, [this, itemName] {
+            if (dialogFactories.printReport) dialogFactories.printReport(*this, itemName);
+        });
+    }
+    // Until the reports are part of the program their items are shown greyed.
+    connect(mnuPrint, &QMenu::aboutToShow, this, [this] {
+        for (QAction* item : mnuPrint->actions()) item->setEnabled(bool(dialogFactories.printReport));
+    });
+}
+
+void TfrmMain::spbUploadClick() {
+    writeToolStatus("spbDownload");
+    if (dialogFactories.transfer) dialogFactories.transfer(*this);
+}
+
+void TfrmMain::spbMailClick() {
+    writeToolStatus("spbMail");
+    OpenShellTarget(this, ShellTarget::Mail, QStringLiteral("mailto:") + m_state.MailAddress);
+}
+
+void TfrmMain::spbManualClick() {
+    OpenShellTarget(this, ShellTarget::Manual, m_state.ManualFile,
+                    ProgramFolder::current().path(QStringLiteral("help")));
+    writeToolStatus("spbManual");
+}
+
+void TfrmMain::spbViewClick() {
+    writeToolStatus("spbView");
+}
+
+void TfrmMain::spbPrintClick() {
+    writeToolStatus("spbPrint");
+}
+
+void TfrmMain::spbSettingClick() {
+    writeToolStatus("spbSetting");
+    runDialog(dialogFactories.linkSettings, *this);
+}
+
+void TfrmMain::spbLoaderClick() {
+    writeToolStatus("spbLoader");
+    // While the loader is open the receive handler hands the boot loader's replies to it.
+    m_state.LoaderMode = 1;
+    runDialog(dialogFactories.loader, *this);
+    m_state.LoaderMode = 0;
+}
+
+void TfrmMain::spbTimerClick() {
+    // Setting the exchange's clock is a change to the exchange: not from a locked screen.
+    if (m_state.ScreenLocked) return;
+    writeToolStatus("spbTimer");
+    runDialog(dialogFactories.clock, *this);
+}
+
+void TfrmMain::spbAboutClick() {
+    writeToolStatus("spbAbout");
+    TAboutBox box(m_texts, m_state.VersionText, m_state.URLAddress, this);
+    DialogService::current().exec(box);
+}
+
+void TfrmMain::btnExtDetailClick() {
+    showKeptWindow(dialogFactories.extensionList, *this);
+}
+
+void TfrmMain::btnCODetailClick() {
+    showKeptWindow(dialogFactories.coLineList, *this);
+}
+
+bool TfrmMain::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    if (KeyChordOf(key, modifiers) != KeyChord::Zone309) return false;
+    // The Zone309 extension numbers change the data: not from a locked screen.
+    if (!m_state.ScreenLocked) runDialog(dialogFactories.zone309ExtNo, *this);
+    return true;
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The pages appearing (the window first shown, the screen unlocked) run the shown page's handler,
+    // as a change of page does.
+    if (event->type() == QEvent::Show && watched == PageControl1) pageShown(PageControl1->currentIndex());
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && FormKeyUp(key->key(), key->modifiers())) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace pabx
