@@ -47,7 +47,9 @@ public:
 
     bool operator==(const DataImage& other) const { return m_bytes == other.m_bytes; }
 
-    static bool inside(int offset, int length = 1) { return offset >= 0 && length >= 0 && offset <= Size - length; }
+    static bool inside(int offset, int length = 1) {
+        return offset >= 0 && length >= 0 && offset <= Size - length;
+    }
 
 private:
     void check(int offset, int length) const;

@@ -82,14 +82,16 @@ std::optional<int> StrToIntStrict(const QString& text) {
     }
     if (s.isEmpty()) return std::nullopt;
     for (QChar c : s) {
-        const bool ok = base == 10 ? (c >= QLatin1Char('0') && c <= QLatin1Char('9')) : QStringLiteral("0123456789abcdefABCDEF").contains(c);
+        const bool ok = base == 10 ? (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                                   : QStringLiteral("0123456789abcdefABCDEF").contains(c);
         if (!ok) return std::nullopt;
     }
     bool ok = false;
     const qlonglong value = s.toLongLong(&ok, base);
     if (!ok) return std::nullopt;
     const qlonglong signedValue = negative ? -value : value;
-    if (base == 16 && !negative && value <= 0xFFFFFFFFLL) return static_cast<int>(static_cast<uint32_t>(value));
+    if (base == 16 && !negative && value <= 0xFFFFFFFFLL)
+        return static_cast<int>(static_cast<uint32_t>(value));
     if (signedValue < INT32_MIN || signedValue > INT32_MAX) return std::nullopt;
     return static_cast<int>(signedValue);
 }

@@ -7,9 +7,9 @@
 #include "core/datafile.h"
 #include "core/filepassword.h"
 #include "core/programfolder.h"
-#include "widgets/dialogservice.h"
-#include "session/ui/frmcode.h"
 #include "frmmain.h"
+#include "session/ui/frmcode.h"
+#include "widgets/dialogservice.h"
 #include "zones/ui/stationpage.h"
 
 namespace pabx {

@@ -4,10 +4,10 @@
 #include <QTimer>
 
 #include "core/modeldefinition.h"
-#include "widgets/dialogservice.h"
-#include "session/ui/frmget301pwd.h"
 #include "frmmain.h"
 #include "link/passwordread.h"
+#include "session/ui/frmget301pwd.h"
+#include "widgets/dialogservice.h"
 
 namespace pabx {
 

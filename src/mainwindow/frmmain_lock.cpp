@@ -6,11 +6,11 @@
 #include "core/inifile.h"
 #include "core/login.h"
 #include "core/programfolder.h"
-#include "widgets/dialogservice.h"
+#include "frmmain.h"
 #include "session/ui/frmlanguage.h"
 #include "session/ui/frmparams.h"
 #include "session/ui/frmprogpwd.h"
-#include "frmmain.h"
+#include "widgets/dialogservice.h"
 
 namespace pabx {
 

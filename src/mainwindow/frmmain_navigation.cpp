@@ -1,8 +1,8 @@
 // The pages' show handlers and the four record buttons that step the station or CO line list.
 #include <QComboBox>
 
-#include "zones/recordnavigation.h"
 #include "frmmain.h"
+#include "zones/recordnavigation.h"
 
 namespace pabx {
 

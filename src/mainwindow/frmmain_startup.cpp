@@ -7,11 +7,11 @@
 #include "core/datafile.h"
 #include "core/filepassword.h"
 #include "core/startupfile.h"
-#include "widgets/dialogservice.h"
+#include "frmmain.h"
 #include "session/ui/frmcode.h"
 #include "session/ui/frmlanguage.h"
-#include "frmmain.h"
 #include "uitext/texttable.h"
+#include "widgets/dialogservice.h"
 
 namespace pabx {
 

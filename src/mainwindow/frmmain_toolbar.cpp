@@ -7,13 +7,13 @@
 #include <QMenu>
 #include <QStatusBar>
 
-#include "session/keychords.h"
 #include "core/programfolder.h"
+#include "frmmain.h"
+#include "session/keychords.h"
 #include "session/ui/aboutbox.h"
+#include "toolbuttons.h"
 #include "widgets/dialogservice.h"
 #include "widgets/shellopener.h"
-#include "frmmain.h"
-#include "toolbuttons.h"
 
 namespace pabx {
 

@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "zones/viewmenu.h"
 #include "frmmain.h"
+#include "zones/viewmenu.h"
 
 namespace pabx {
 

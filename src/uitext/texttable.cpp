@@ -8,8 +8,8 @@ namespace pabx {
 namespace {
 
 template <size_t N>
-void readKeys(const IniFile& ini, const char* section, std::array<QString, N>& entries, int firstKey, int lastKey,
-              int entryOfFirstKey) {
+void readKeys(const IniFile& ini, const char* section, std::array<QString, N>& entries, int firstKey,
+              int lastKey, int entryOfFirstKey) {
     for (int key = firstKey; key <= lastKey; ++key) {
         entries.at(size_t(entryOfFirstKey + key - firstKey)) =
             ini.readString(QString::fromLatin1(section), ThreeDigitText(key), QStringLiteral("Error"));

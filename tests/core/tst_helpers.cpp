@@ -52,21 +52,51 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("delimiter");
         QTest::addColumn<QString>("field");
-        QTest::newRow("first") << 1 << "24,512" << "," << "24";
-        QTest::newRow("second") << 2 << "24,512" << "," << "512";
-        QTest::newRow("past the last") << 3 << "24,512" << "," << "";
-        QTest::newRow("no delimiter, field 1") << 1 << "abc" << "," << "abc";
-        QTest::newRow("no delimiter, field 2") << 2 << "abc" << "," << "";
-        QTest::newRow("empty source") << 1 << "" << "," << "";
-        QTest::newRow("trailing delimiter") << 2 << "a," << "," << "";
-        QTest::newRow("field 0 is field 1") << 0 << "x;y" << ";" << "x";
-        QTest::newRow("doubled delimiter joins the next field") << 2 << "a,,b" << "," << ",b";
-        QTest::newRow("after a doubled delimiter") << 3 << "a,,b" << "," << "";
-        QTest::newRow("leading delimiter is part of field 1") << 1 << ",a" << "," << ",a";
-        QTest::newRow("leading delimiter leaves no field 2") << 2 << ",a" << "," << "";
-        QTest::newRow("semicolon list") << 3 << "Std;0;12" << ";" << "12";
-        QTest::newRow("dot in CO items") << 2 << "CO.12" << "." << "12";
-        QTest::newRow("two-character delimiter never matches") << 1 << "a,,b" << ",," << "a,,b";
+        QTest::newRow("first") << 1 << "24,512"
+                               << ","
+                               << "24";
+        QTest::newRow("second") << 2 << "24,512"
+                                << ","
+                                << "512";
+        QTest::newRow("past the last") << 3 << "24,512"
+                                       << ","
+                                       << "";
+        QTest::newRow("no delimiter, field 1") << 1 << "abc"
+                                               << ","
+                                               << "abc";
+        QTest::newRow("no delimiter, field 2") << 2 << "abc"
+                                               << ","
+                                               << "";
+        QTest::newRow("empty source") << 1 << ""
+                                      << ","
+                                      << "";
+        QTest::newRow("trailing delimiter") << 2 << "a,"
+                                            << ","
+                                            << "";
+        QTest::newRow("field 0 is field 1") << 0 << "x;y"
+                                            << ";"
+                                            << "x";
+        QTest::newRow("doubled delimiter joins the next field") << 2 << "a,,b"
+                                                                << ","
+                                                                << ",b";
+        QTest::newRow("after a doubled delimiter") << 3 << "a,,b"
+                                                   << ","
+                                                   << "";
+        QTest::newRow("leading delimiter is part of field 1") << 1 << ",a"
+                                                              << ","
+                                                              << ",a";
+        QTest::newRow("leading delimiter leaves no field 2") << 2 << ",a"
+                                                             << ","
+                                                             << "";
+        QTest::newRow("semicolon list") << 3 << "Std;0;12"
+                                        << ";"
+                                        << "12";
+        QTest::newRow("dot in CO items") << 2 << "CO.12"
+                                         << "."
+                                         << "12";
+        QTest::newRow("two-character delimiter never matches") << 1 << "a,,b"
+                                                               << ",,"
+                                                               << "a,,b";
     }
     void delimitedField() {
         QFETCH(int, n);
@@ -168,7 +198,8 @@ private slots:
     }
 
     void conversionMessage() {
-        QCOMPARE(NotAnIntegerMessage(QStringLiteral("Error")), QStringLiteral("'Error' is not a valid integer value"));
+        QCOMPARE(NotAnIntegerMessage(QStringLiteral("Error")),
+                 QStringLiteral("'Error' is not a valid integer value"));
     }
 };
 

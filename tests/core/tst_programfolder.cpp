@@ -21,7 +21,8 @@ private slots:
         QCOMPARE(folder.path(QStringLiteral("Init\\StartUp.ini")), expected);
         QCOMPARE(folder.path(QStringLiteral("init\\startup.INI")), expected);
         QCOMPARE(folder.path(QStringLiteral("INIT/startup.ini")), expected);
-        QCOMPARE(folder.path(QStringLiteral("DEFINE\\model02.ini")), dir.filePath(QStringLiteral("define/Model02.ini")));
+        QCOMPARE(folder.path(QStringLiteral("DEFINE\\model02.ini")),
+                 dir.filePath(QStringLiteral("define/Model02.ini")));
     }
 
     void keepsMissingPartsAsGiven() {
@@ -29,7 +30,8 @@ private slots:
         QDir(dir.path()).mkpath(QStringLiteral("dbf"));
         const ProgramFolder folder(dir.path());
         QCOMPARE(folder.path(QStringLiteral("DBF\\New.qvr")), dir.filePath(QStringLiteral("dbf/New.qvr")));
-        QCOMPARE(folder.path(QStringLiteral("Missing\\x.ini")), dir.filePath(QStringLiteral("Missing/x.ini")));
+        QCOMPARE(folder.path(QStringLiteral("Missing\\x.ini")),
+                 dir.filePath(QStringLiteral("Missing/x.ini")));
     }
 
     void plainFileNames_data() {

@@ -40,7 +40,6 @@ const QStringList& zoneKeys() {
     return keys;
 }
 
-
 struct Range {
     int from = 0;  // first byte
     int to = 0;    // one past the last byte
@@ -393,7 +392,8 @@ private slots:
                     d.field(table, QString::number(i), 1);
                     d.field(table, QString::number(i), 2);
                 }
-            for (const QString& key : ModelDefinition::zoneSettingKeys()) d.integer(QStringLiteral("ZoneSetting"), key);
+            for (const QString& key : ModelDefinition::zoneSettingKeys())
+                d.integer(QStringLiteral("ZoneSetting"), key);
 
             const Map map = readMap(d);
 

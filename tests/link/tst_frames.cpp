@@ -47,15 +47,17 @@ private slots:
     void replyClasses_data() {
         QTest::addColumn<QByteArray>("chunk");
         QTest::addColumn<int>("replyClass");
-        QTest::newRow("negative answer") << QByteArray::fromHex("01FE0300FCFF0000") << int(ReplyClass::ReplyNak);
-        QTest::newRow("command frame with code 2") << QByteArray::fromHex("01FE0200FDFF0000")
-                                                   << int(ReplyClass::ReplyOther);
+        QTest::newRow("negative answer")
+            << QByteArray::fromHex("01FE0300FCFF0000") << int(ReplyClass::ReplyNak);
+        QTest::newRow("command frame with code 2")
+            << QByteArray::fromHex("01FE0200FDFF0000") << int(ReplyClass::ReplyOther);
         QTest::newRow("01 00 03") << QByteArray::fromHex("010003") << int(ReplyClass::ReplyOther);
         QTest::newRow("data block") << QByteArray::fromHex("02FD00FF00FF10") << int(ReplyClass::ReplyData);
         QTest::newRow("a single 07") << QByteArray::fromHex("07") << int(ReplyClass::ReplyData);
         QTest::newRow("07 and more") << QByteArray::fromHex("07F8AA") << int(ReplyClass::ReplyData);
         QTest::newRow("empty") << QByteArray() << int(ReplyClass::ReplyOther);
-        QTest::newRow("02 without its complement") << QByteArray::fromHex("0200") << int(ReplyClass::ReplyOther);
+        QTest::newRow("02 without its complement")
+            << QByteArray::fromHex("0200") << int(ReplyClass::ReplyOther);
     }
     void replyClasses() {
         QFETCH(QByteArray, chunk);

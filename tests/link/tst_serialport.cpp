@@ -50,9 +50,7 @@ Rig makeRig(const QString& kind) {
 class TestSerialPort : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        LinkTiming::current().tickMs = 50;
-    }
+    void initTestCase() { LinkTiming::current().tickMs = 50; }
 
     void contract_data() {
         QTest::addColumn<QString>("kind");

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "core/filepassword.h"
+#include "link/linktiming.h"
 #include "mainwindow/frmmain.h"
 #include "session/ui/frmcode.h"
-#include "link/linktiming.h"
 #include "support/fakeserialport.h"
 #include "support/readonlyfolder.h"
 #include "support/scripteddialogs.h"

@@ -2,8 +2,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "keypad/keyposindex.h"
 #include "core/mainstate.h"
+#include "keypad/keyposindex.h"
 #include "mainwindow/frmmain.h"
 #include "support/fakeserialport.h"
 #include "support/testprogramfolder.h"

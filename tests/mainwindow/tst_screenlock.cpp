@@ -9,9 +9,9 @@
 
 #include "core/inifile.h"
 #include "core/login.h"
+#include "core/savedprogpasswords.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/toolbuttons.h"
-#include "core/savedprogpasswords.h"
 #include "session/ui/frmlanguage.h"
 #include "session/ui/frmparams.h"
 #include "support/fakeserialport.h"

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "core/inifile.h"
-#include "mainwindow/frmmain.h"
 #include "core/modelidentification.h"
 #include "core/modelloader.h"
+#include "mainwindow/frmmain.h"
 #include "support/fakeserialport.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"

@@ -2,9 +2,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "mainwindow/frmmain.h"
 #include "link/linktiming.h"
 #include "link/qtserialport.h"
+#include "mainwindow/frmmain.h"
 #include "reports/reportdatabase.h"
 #include "support/fakeserialport.h"
 #include "support/pseudoterminal.h"

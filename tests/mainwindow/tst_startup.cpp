@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "core/filepassword.h"
-#include "mainwindow/frmmain.h"
-#include "session/ui/frmcode.h"
 #include "link/linktiming.h"
+#include "mainwindow/frmmain.h"
 #include "reports/reportdatabase.h"
+#include "session/ui/frmcode.h"
 #include "support/fakeserialport.h"
 #include "support/pseudoterminal.h"
 #include "support/readonlyfolder.h"

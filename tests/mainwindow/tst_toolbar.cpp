@@ -6,12 +6,12 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "link/linktiming.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/toolbuttons.h"
+#include "pabx_version.h"
 #include "session/ui/aboutbox.h"
 #include "session/ui/frmparams.h"
-#include "link/linktiming.h"
-#include "pabx_version.h"
 #include "support/fakeserialport.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"

@@ -1,13 +1,13 @@
 #include "deviceline.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#include <QElapsedTimer>
+#include <QThread>
+#include <cerrno>
+#include <cstring>
 
 namespace pabx::test {
 
@@ -43,9 +43,12 @@ void DeviceLine::write(const QByteArray& bytes) {
     qsizetype done = 0;
     while (m_fd >= 0 && done < bytes.size()) {
         const ssize_t n = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0) done += n;
-        else if (n < 0 && errno != EAGAIN && errno != EINTR) return;
-        else QThread::msleep(1);
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return;
+        else
+            QThread::msleep(1);
     }
 }
 

@@ -23,7 +23,8 @@ bool FakeSerialPort::send(const QByteArray& bytes) {
 }
 
 void FakeSerialPort::deliver(const QByteArray& chunk) {
-    QMetaObject::invokeMethod(this, [this, chunk] { emit chunkReceived(chunk); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, chunk] { emit chunkReceived(chunk); }, Qt::QueuedConnection);
 }
 
 QByteArray FakeSerialPort::allSent() const {

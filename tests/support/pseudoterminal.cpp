@@ -1,11 +1,11 @@
 #include "pseudoterminal.h"
 
-#include <QElapsedTimer>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+#include <QElapsedTimer>
 
 namespace pabx::test {
 
@@ -35,8 +35,10 @@ void PseudoTerminal::write(const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0) done += n;
-        else usleep(1000);
+        if (n > 0)
+            done += n;
+        else
+            usleep(1000);
     }
 }
 

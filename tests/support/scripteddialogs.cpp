@@ -39,11 +39,13 @@ QString ScriptedDialogs::nextFileName(bool save, const QString& folder, const QS
     return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
 }
 
-QString ScriptedDialogs::getOpenFileName(QWidget*, const QString&, const QString& folder, const QString& filter) {
+QString ScriptedDialogs::getOpenFileName(QWidget*, const QString&, const QString& folder,
+                                         const QString& filter) {
     return nextFileName(false, folder, filter);
 }
 
-QString ScriptedDialogs::getSaveFileName(QWidget*, const QString&, const QString& folder, const QString& filter) {
+QString ScriptedDialogs::getSaveFileName(QWidget*, const QString&, const QString& folder,
+                                         const QString& filter) {
     return nextFileName(true, folder, filter);
 }
 

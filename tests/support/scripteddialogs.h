@@ -45,7 +45,11 @@ public:
     QStringList texts() const;
     const QList<QUrl>& opened() const { return m_opened; }
     int dialogsShown() const { return m_dialogs; }
-    void clear() { m_shown.clear(); m_opened.clear(); m_dialogs = 0; }
+    void clear() {
+        m_shown.clear();
+        m_opened.clear();
+        m_dialogs = 0;
+    }
 
     Answer message(QWidget* parent, Severity severity, const QString& title, const QString& text,
                    Buttons buttons) override;

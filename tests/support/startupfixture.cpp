@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "core/dataimage.h"
-#include "session/ui/frmlanguage.h"
 #include "modelfixture.h"
+#include "session/ui/frmlanguage.h"
 #include "testprogramfolder.h"
 
 namespace pabx::test {

@@ -28,7 +28,8 @@ QList<QPair<QString, QString>> WidgetTexts(QWidget& root, GridCells cells) {
             } else {
                 for (int r = 0; r < 400; ++r)
                     for (int c = 0; c < 64; ++c)
-                        texts << qMakePair(QStringLiteral("%1(%2,%3)").arg(name).arg(c).arg(r), grid->Cells(c, r));
+                        texts << qMakePair(QStringLiteral("%1(%2,%3)").arg(name).arg(c).arg(r),
+                                           grid->Cells(c, r));
             }
         }
     }

@@ -60,10 +60,10 @@ struct SimRig {
 }  // namespace pabx::test
 
 // Reads as many bytes as expected and compares them.
-#define EXPECT_BYTES(rig, expected)                                                                      \
-    do {                                                                                                  \
-        const QByteArray want_ = (expected);                                                              \
-        QCOMPARE((rig).line->read(int(want_.size())).toHex(' '), want_.toHex(' '));                       \
+#define EXPECT_BYTES(rig, expected)                                                 \
+    do {                                                                            \
+        const QByteArray want_ = (expected);                                        \
+        QCOMPARE((rig).line->read(int(want_.size())).toHex(' '), want_.toHex(' ')); \
     } while (false)
 
 #define START_RIG(rig, ...) QVERIFY2((rig).start(__VA_ARGS__), qPrintable((rig).sim.errorString()))

@@ -24,14 +24,16 @@ private slots:
         // A clock frame with a wrong checksum is refused and the clock stays as it was set.
         rig.line->write(QByteArray::fromHex("01FE3300CCFF080009050E1C060B024C"));
         EXPECT_BYTES(rig, kNak);
-        QCOMPARE(rig.sim.clock().value(QLatin1String("text")).toString(), QStringLiteral("2011-06-28 14:05:09"));
+        QCOMPARE(rig.sim.clock().value(QLatin1String("text")).toString(),
+                 QStringLiteral("2011-06-28 14:05:09"));
         QCOMPARE(rig.sim.state().value(QLatin1String("clockSettings")).toInt(), 1);
     }
 
     void clockAnswerFaults() {
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
-            sim.addFault({{QLatin1String("kind"), QLatin1String("stray")}, {QLatin1String("transfer"), QLatin1String("clock")}});
+            sim.addFault({{QLatin1String("kind"), QLatin1String("stray")},
+                          {QLatin1String("transfer"), QLatin1String("clock")}});
         });
         rig.line->write(QByteArray::fromHex("01FE3300CCFF080009050E1C060B024B"));
         EXPECT_BYTES(rig, QByteArray::fromHex("01FE0500FAFF0000"));
@@ -42,10 +44,12 @@ private slots:
     void smdrStoredWithoutAnswer_data() {
         QTest::addColumn<QByteArray>("frame");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("digits") << QByteArray::fromHex("01FE2C00D3FF0B00FA030507090204060800 26") << QByteArray("35792468");
+        QTest::newRow("digits") << QByteArray::fromHex("01FE2C00D3FF0B00FA030507090204060800 26")
+                                << QByteArray("35792468");
         // "0" travels as 0A; the filler 1E and a blank stay as they are.
         QTest::newRow("zero, filler and blank")
-            << QByteArray::fromHex("01FE2C00D3FF0B00FA0A011E1E1E1E1E2000") + char(uint8_t(0xFA + 0x0A + 0x01 + 5 * 0x1E + 0x20))
+            << QByteArray::fromHex("01FE2C00D3FF0B00FA0A011E1E1E1E1E2000") +
+                   char(uint8_t(0xFA + 0x0A + 0x01 + 5 * 0x1E + 0x20))
             << QByteArray("01\x1E\x1E\x1E\x1E\x1E ");
     }
     void smdrStoredWithoutAnswer() {
@@ -56,7 +60,8 @@ private slots:
         rig.line->write(frame);
         QVERIFY(rig.line->silentFor(200));
         QCOMPARE(rig.sim.memory().mid(rig.model.smdrAddr, 8), stored);
-        QCOMPARE(QByteArray::fromHex(rig.sim.state().value(QLatin1String("smdrCoded")).toString().toLatin1()), frame.mid(9, 8));
+        QCOMPARE(QByteArray::fromHex(rig.sim.state().value(QLatin1String("smdrCoded")).toString().toLatin1()),
+                 frame.mid(9, 8));
     }
 
     void enterLoader_data() {
@@ -67,7 +72,8 @@ private slots:
         QTest::newRow("the configured guard") << "A5 5A 12 34" << right << true;
         QTest::newRow("other guard bytes") << "A5 5A 12 35" << right << false;
         QTest::newRow("no guard configured") << QString() << right << false;
-        QTest::newRow("wrong checksum") << "A5 5A 12 34" << QByteArray::fromHex("01FE3200CDFF0500A55A123446") << false;
+        QTest::newRow("wrong checksum")
+            << "A5 5A 12 34" << QByteArray::fromHex("01FE3200CDFF0500A55A123446") << false;
     }
     void enterLoader() {
         QFETCH(QString, guard);

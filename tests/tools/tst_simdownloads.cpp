@@ -16,7 +16,7 @@ const QByteArray kIdentification = QByteArray::fromHex("02FD00FF00FF0C0005014E61
 struct RecordPlace {
     int type, offset, length;
 };
-const QList<RecordPlace> kModel5Records{{1, 17, 128},  {2, 273, 128},  {3, 0, 0},    {4, 528, 128},
+const QList<RecordPlace> kModel5Records{{1, 17, 128},  {2, 273, 128},  {3, 0, 0},     {4, 528, 128},
                                         {5, 145, 127}, {6, 401, 127},  {7, 656, 128}, {8, 784, 128},
                                         {9, 913, 128}, {10, 1041, 127}};
 
@@ -165,19 +165,23 @@ private slots:
         wrong[2] = 2;
         wrong[3] = char(0xFD);
 
-        QTest::newRow("silence at block 2") << fault("silence", 2) << all << QList<QByteArray>{b(0), b(1), {}};
+        QTest::newRow("silence at block 2")
+            << fault("silence", 2) << all << QList<QByteArray>{b(0), b(1), {}};
         QTest::newRow("negative answer twice at block 2")
             << fault("nak", 2, 2) << all << QList<QByteArray>{b(0), b(1), kNak, kNak, b(2), b(3)};
         QTest::newRow("stray frame at block 1")
             << fault("stray", 1) << all << QList<QByteArray>{b(0), QByteArray::fromHex("01FE0500FAFF0000")};
-        QTest::newRow("bad checksum at block 1") << fault("badChecksum", 1) << all << QList<QByteArray>{b(0), badSum};
-        QTest::newRow("wrong block number at block 1") << fault("wrongBlock", 1) << all << QList<QByteArray>{b(0), wrong};
+        QTest::newRow("bad checksum at block 1")
+            << fault("badChecksum", 1) << all << QList<QByteArray>{b(0), badSum};
+        QTest::newRow("wrong block number at block 1")
+            << fault("wrongBlock", 1) << all << QList<QByteArray>{b(0), wrong};
         QTest::newRow("short frame at block 1")
             << fault("short", 1) << all << QList<QByteArray>{b(0), b(1).left(b(1).size() / 2)};
         QTest::newRow("two frames in one chunk at block 1")
             << fault("joined", 1) << all << QList<QByteArray>{b(0), b(1) + b(2), b(3)};
         QTest::newRow("negative answer at the first record")
-            << QJsonObject{{QLatin1String("kind"), QLatin1String("nak")}, {QLatin1String("transfer"), QLatin1String("system")}}
+            << QJsonObject{{QLatin1String("kind"), QLatin1String("nak")},
+                           {QLatin1String("transfer"), QLatin1String("system")}}
             << QByteArray::fromHex("01FE0400FBFF0000") << QList<QByteArray>{kNak, kIdentification};
         QTest::newRow("a fault of another transfer does not strike")
             << QJsonObject{{QLatin1String("kind"), QLatin1String("silence")},
@@ -193,8 +197,10 @@ private slots:
         rig.line->write(start);
         for (qsizetype i = 0; i < answers.size(); ++i) {
             if (i > 0) rig.line->write(kAck);
-            if (answers[i].isEmpty()) QVERIFY(rig.line->silentFor(300));
-            else EXPECT_BYTES(rig, answers[i]);
+            if (answers[i].isEmpty())
+                QVERIFY(rig.line->silentFor(300));
+            else
+                EXPECT_BYTES(rig, answers[i]);
         }
         QVERIFY(rig.line->silentFor(150));
     }
@@ -203,7 +209,8 @@ private slots:
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
             sim.addFault({{QLatin1String("kind"), QLatin1String("model")}, {QLatin1String("value"), 9}});
-            sim.addFault({{QLatin1String("kind"), QLatin1String("family")}, {QLatin1String("value"), QLatin1String("Nf")}});
+            sim.addFault({{QLatin1String("kind"), QLatin1String("family")},
+                          {QLatin1String("value"), QLatin1String("Nf")}});
         });
         for (int round = 0; round < 2; ++round) {  // they hold for every identification
             rig.line->write(QByteArray::fromHex("01FE0400FBFF0000"));
@@ -235,7 +242,8 @@ private slots:
     void lateBlockAfterTheEnd() {
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
-            sim.addFault({{QLatin1String("kind"), QLatin1String("lateBlock")}, {QLatin1String("transfer"), QLatin1String("downloadAll")}});
+            sim.addFault({{QLatin1String("kind"), QLatin1String("lateBlock")},
+                          {QLatin1String("transfer"), QLatin1String("downloadAll")}});
         });
         const QByteArray image = rig.image();
         rig.line->write(QByteArray::fromHex("01FE0600F9FF0000"));

@@ -1,10 +1,10 @@
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "simrig.h"
 
@@ -72,12 +72,14 @@ private slots:
     void countdownEndsWithoutApplication() {
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
-            loaderSettings(sim, {{QLatin1String("countdownSeconds"), 2}, {QLatin1String("applicationPresent"), false}});
+            loaderSettings(
+                sim, {{QLatin1String("countdownSeconds"), 2}, {QLatin1String("applicationPresent"), false}});
         });
         rig.line->write(kEnter);
         EXPECT_BYTES(rig, kAck);
-        QCOMPARE(rig.line->readUntil(">"), QByteArray("2 secs, press 'esc' to exit...\r\n1 secs, press 'esc' to exit...\r\n"
-                                                      "Code not Exist\r\n>"));
+        QCOMPARE(rig.line->readUntil(">"),
+                 QByteArray("2 secs, press 'esc' to exit...\r\n1 secs, press 'esc' to exit...\r\n"
+                            "Code not Exist\r\n>"));
         // Still in the boot loader: frames are not answered.
         rig.line->write(QByteArray::fromHex("01FE0400FBFF0000"));
         QVERIFY(rig.line->silentFor(150));
@@ -101,7 +103,8 @@ private slots:
         QCOMPARE(rig.line->readUntil(">"), QByteArray("Code not Exist\r\n>"));
         const QJsonObject state = rig.sim.state();
         QCOMPARE(state.value(QLatin1String("erased")).toInt(), 1);
-        QCOMPARE(state.value(QLatin1String("loaderCommands")).toArray().last().toString(), QStringLiteral("run"));
+        QCOMPARE(state.value(QLatin1String("loaderCommands")).toArray().last().toString(),
+                 QStringLiteral("run"));
     }
 
     // The whole firmware dialogue with hand-built packets: refused packets, a repeat, the end.
@@ -155,7 +158,8 @@ private slots:
     void xmodemCancelAndIncompletePacket() {
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
-            loaderSettings(sim, {{QLatin1String("flashEmpty"), true}, {QLatin1String("upgradeAnswersC"), true}});
+            loaderSettings(sim,
+                           {{QLatin1String("flashEmpty"), true}, {QLatin1String("upgradeAnswersC"), true}});
         });
         QVERIFY(toPrompt(rig));
         rig.line->type("upgrade\r");
@@ -177,19 +181,25 @@ private slots:
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
             loaderSettings(sim, {{QLatin1String("flashEmpty"), true}});
-            sim.addFault({{QLatin1String("kind"), QLatin1String("nak")}, {QLatin1String("transfer"), QLatin1String("xmodem")},
-                          {QLatin1String("at"), 1}, {QLatin1String("times"), 2}});
-            sim.addFault({{QLatin1String("kind"), QLatin1String("silence")}, {QLatin1String("transfer"), QLatin1String("xmodem")},
+            sim.addFault({{QLatin1String("kind"), QLatin1String("nak")},
+                          {QLatin1String("transfer"), QLatin1String("xmodem")},
+                          {QLatin1String("at"), 1},
+                          {QLatin1String("times"), 2}});
+            sim.addFault({{QLatin1String("kind"), QLatin1String("silence")},
+                          {QLatin1String("transfer"), QLatin1String("xmodem")},
                           {QLatin1String("at"), 2}});
         });
         QVERIFY(toPrompt(rig));
         rig.line->type("upgrade\r");
         QCOMPARE(rig.line->readUntilQuiet(60), QByteArray("Start XModem Upgrade...\r\n"));
-        const QList<QPair<int, QByteArray>> script{{1, "\x06"}, {2, "\x15"}, {2, "\x15"}, {2, "\x06"}, {3, ""}, {3, "\x06"}};
+        const QList<QPair<int, QByteArray>> script{{1, "\x06"}, {2, "\x15"}, {2, "\x15"},
+                                                   {2, "\x06"}, {3, ""},     {3, "\x06"}};
         for (const auto& [n, answer] : script) {
             rig.line->write(packet(uint8_t(n), firmwareBlock(n - 1)));
-            if (answer.isEmpty()) QVERIFY(rig.line->silentFor(150));
-            else QCOMPARE(rig.line->read(1).toHex(), answer.toHex());
+            if (answer.isEmpty())
+                QVERIFY(rig.line->silentFor(150));
+            else
+                QCOMPARE(rig.line->read(1).toHex(), answer.toHex());
         }
         QCOMPARE(rig.sim.firmware(), firmwareBlock(0) + firmwareBlock(1) + firmwareBlock(2));
     }
@@ -198,14 +208,18 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("no flash identification") << "noFlashId" << QByteArray("Flash ID: 0000\r\n>");
-        QTest::newRow("unknown device") << "deviceUnknown" << QByteArray("Flash Device or Sector Size Unknown\r\n>");
-        QTest::newRow("cannot be upgraded") << "cannotUpgrade" << QByteArray("Flash Device Can't Be Upgraded\r\n>");
+        QTest::newRow("unknown device")
+            << "deviceUnknown" << QByteArray("Flash Device or Sector Size Unknown\r\n>");
+        QTest::newRow("cannot be upgraded")
+            << "cannotUpgrade" << QByteArray("Flash Device Can't Be Upgraded\r\n>");
     }
     void flashErrors() {
         QFETCH(QString, error);
         QFETCH(QByteArray, text);
         SimRig rig;
-        START_RIG(rig, [&](SimulatedExchange& sim) { loaderSettings(sim, {{QLatin1String("flashError"), error}}); });
+        START_RIG(rig, [&](SimulatedExchange& sim) {
+            loaderSettings(sim, {{QLatin1String("flashError"), error}});
+        });
         QVERIFY(toPrompt(rig));
         rig.line->type("upgrade\r");
         QCOMPARE(rig.line->readUntil(">"), text);
@@ -214,7 +228,8 @@ private slots:
     void flashWriteError() {
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
-            loaderSettings(sim, {{QLatin1String("flashEmpty"), true}, {QLatin1String("flashError"), QLatin1String("writeError")},
+            loaderSettings(sim, {{QLatin1String("flashEmpty"), true},
+                                 {QLatin1String("flashError"), QLatin1String("writeError")},
                                  {QLatin1String("writeErrorAt"), 1}});
         });
         QVERIFY(toPrompt(rig));
@@ -234,7 +249,8 @@ private slots:
         QVERIFY2(!sx.isEmpty(), "lrzsz's sx is not installed (scripts/install-deps.sh installs it)");
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
-            loaderSettings(sim, {{QLatin1String("flashEmpty"), true}, {QLatin1String("pollIntervalMs"), 200}});
+            loaderSettings(sim,
+                           {{QLatin1String("flashEmpty"), true}, {QLatin1String("pollIntervalMs"), 200}});
         });
         QByteArray image;
         for (int k = 0; k < 40; ++k) image += firmwareBlock(k);

@@ -68,7 +68,9 @@ private slots:
 
     void silentModemNeverAnswers() {
         SimRig rig;
-        START_RIG(rig, [](SimulatedExchange& sim) { modemOn(sim, {{QLatin1String("answer"), QLatin1String("silent")}}); });
+        START_RIG(rig, [](SimulatedExchange& sim) {
+            modemOn(sim, {{QLatin1String("answer"), QLatin1String("silent")}});
+        });
         rig.line->write("ATQ0D,,1,\r");
         QVERIFY(rig.line->silentFor(300));
     }
@@ -99,15 +101,21 @@ private slots:
     void hangUpCommandWhileConnected() {
         QFETCH(bool, hangUpOnAth);
         SimRig rig;
-        START_RIG(rig, [&](SimulatedExchange& sim) { modemOn(sim, {{QLatin1String("hangUpOnAth"), hangUpOnAth}}); });
+        START_RIG(rig, [&](SimulatedExchange& sim) {
+            modemOn(sim, {{QLatin1String("hangUpOnAth"), hangUpOnAth}});
+        });
         rig.line->write("ATQ0D,,1234,\r");
         QCOMPARE(rig.line->readUntilQuiet(80), QByteArray("\r\nCONNECT 9600\r\n"));
         rig.line->write("ATH0\r");
-        if (hangUpOnAth) QCOMPARE(rig.line->readUntilQuiet(80), QByteArray("\r\nOK\r\n"));
-        else QVERIFY(rig.line->silentFor(150));
+        if (hangUpOnAth)
+            QCOMPARE(rig.line->readUntilQuiet(80), QByteArray("\r\nOK\r\n"));
+        else
+            QVERIFY(rig.line->silentFor(150));
         rig.line->write(kStart);
-        if (hangUpOnAth) QVERIFY(rig.line->silentFor(200));
-        else QCOMPARE(rig.line->read(20).size(), 20);
+        if (hangUpOnAth)
+            QVERIFY(rig.line->silentFor(200));
+        else
+            QCOMPARE(rig.line->read(20).size(), 20);
     }
 
     void carrierLostInATransfer() {

@@ -21,7 +21,8 @@ QByteArray readAll(const QString& path) {
 }
 
 int field(const IniFile& ini, const QString& section, const QString& key, int n) {
-    return StrToIntStrict(GetDelimitedField(n, ini.readString(section, key, QString()), QStringLiteral(","))).value_or(-1);
+    return StrToIntStrict(GetDelimitedField(n, ini.readString(section, key, QString()), QStringLiteral(",")))
+        .value_or(-1);
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ private slots:
         QTest::addColumn<QString>("dataFile");
         const IniFile startUp(runtimePath(QStringLiteral("Init/StartUp.ini")));
         for (const QString& key : startUp.keys(QStringLiteral("PABXVersion"))) {
-            const QString file = GetDelimitedField(1, startUp.readString(QStringLiteral("PABXVersion"), key, QString()),
-                                                   QStringLiteral(","));
+            const QString file = GetDelimitedField(
+                1, startUp.readString(QStringLiteral("PABXVersion"), key, QString()), QStringLiteral(","));
             const QString data = QFileInfo(file).completeBaseName().toUpper() + QStringLiteral(".QVR");
             QTest::newRow(qPrintable(file)) << runtimePath(QStringLiteral("define/") + file)
                                             << runtimePath(QStringLiteral("dbf/") + data);
@@ -83,21 +84,25 @@ private slots:
             const QString key = QStringLiteral("Item") + ThreeDigitText(k);
             const int length = field(model, QStringLiteral("ZoneCMDMapping"), key, 1);
             const int address = field(model, QStringLiteral("ZoneCMDMapping"), key, 2);
-            QCOMPARE(line.read(8 + length).toHex(), dataBlock(uint8_t(k), image.mid(address, length)).toHex());
+            QCOMPARE(line.read(8 + length).toHex(),
+                     dataBlock(uint8_t(k), image.mid(address, length)).toHex());
         }
         line.write(kAck);
         QVERIFY(line.silentFor(100));
 
         // A FAC model gives its force account codes from their own table.
         if (image[0] == 17 || (image[2] == 'F' && image[0] == 3)) {
-            const int count = model.readInteger(QStringLiteral("TransZone403NF"), QStringLiteral("ItemCount"), 0);
+            const int count =
+                model.readInteger(QStringLiteral("TransZone403NF"), QStringLiteral("ItemCount"), 0);
             const int base = model.readInteger(QStringLiteral("ZoneAddress"), QStringLiteral("Zone403NF"), 0);
             QVERIFY(count > 0);
             line.write(QByteArray::fromHex("01FE0D00F2FF0000"));
             for (int i = 0; i < count; ++i) {
                 if (i > 0) line.write(kAck);
-                const int length = field(model, QStringLiteral("TransZone403NF"), QStringLiteral("Item") + ThreeDigitText(i + 1), 2);
-                QCOMPARE(line.read(8 + length).toHex(), dataBlock(uint8_t(i), image.mid(base + 128 * i, length)).toHex());
+                const int length = field(model, QStringLiteral("TransZone403NF"),
+                                         QStringLiteral("Item") + ThreeDigitText(i + 1), 2);
+                QCOMPARE(line.read(8 + length).toHex(),
+                         dataBlock(uint8_t(i), image.mid(base + 128 * i, length)).toHex());
             }
         }
         QCOMPARE(sim.memory(), image);

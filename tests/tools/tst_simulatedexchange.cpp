@@ -1,10 +1,10 @@
+#include <sys/stat.h>
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
-#include <sys/stat.h>
 
 #include "core/inifile.h"
 #include "link/qtserialport.h"
@@ -21,7 +21,8 @@ private slots:
     void startsMapsAndReadsBack() {
         TestProgramFolder folder(false);
         folder.write(QStringLiteral("Init/StartUp.ini"),
-                     "[Login]\r\nUID=installer\r\n[ComPort]\r\nCOM2=/dev/ttyUSB7\r\n[PABXVersion]\r\n5=small.ini,Small,small.bmp\r\n");
+                     "[Login]\r\nUID=installer\r\n[ComPort]\r\nCOM2=/dev/"
+                     "ttyUSB7\r\n[PABXVersion]\r\n5=small.ini,Small,small.bmp\r\n");
         SimRig rig;
         START_RIG(rig);
         struct stat st {};
@@ -29,9 +30,12 @@ private slots:
 
         QVERIFY(rig.sim.mapToComPort(1));
         const IniFile ini(folder.path(QStringLiteral("Init\\StartUp.ini")));
-        QCOMPARE(ini.readString(QStringLiteral("ComPort"), QStringLiteral("COM1"), QString()), rig.sim.devicePath());
-        QCOMPARE(ini.readString(QStringLiteral("ComPort"), QStringLiteral("COM2"), QString()), QStringLiteral("/dev/ttyUSB7"));
-        QCOMPARE(ini.readString(QStringLiteral("Login"), QStringLiteral("UID"), QString()), QStringLiteral("installer"));
+        QCOMPARE(ini.readString(QStringLiteral("ComPort"), QStringLiteral("COM1"), QString()),
+                 rig.sim.devicePath());
+        QCOMPARE(ini.readString(QStringLiteral("ComPort"), QStringLiteral("COM2"), QString()),
+                 QStringLiteral("/dev/ttyUSB7"));
+        QCOMPARE(ini.readString(QStringLiteral("Login"), QStringLiteral("UID"), QString()),
+                 QStringLiteral("installer"));
         QCOMPARE(ini.readString(QStringLiteral("PABXVersion"), QStringLiteral("5"), QString()),
                  QStringLiteral("small.ini,Small,small.bmp"));
 
@@ -72,10 +76,12 @@ private slots:
         const QByteArray request = QByteArray::fromHex("01FE2100DEFF010404");
         rig.line->write(request);
         EXPECT_BYTES(rig, dataBlock(4, rig.block(4)));
-        QVERIFY(rig.sim.setFaults(QJsonArray{QJsonObject{{QLatin1String("kind"), QLatin1String("nak")}, {QLatin1String("at"), 4}}}));
+        QVERIFY(rig.sim.setFaults(QJsonArray{
+            QJsonObject{{QLatin1String("kind"), QLatin1String("nak")}, {QLatin1String("at"), 4}}}));
         rig.line->write(request);
         EXPECT_BYTES(rig, kNak);
-        QVERIFY(!rig.sim.setFaults(QJsonArray{QJsonObject{{QLatin1String("kind"), QLatin1String("gremlin")}}}));
+        QVERIFY(
+            !rig.sim.setFaults(QJsonArray{QJsonObject{{QLatin1String("kind"), QLatin1String("gremlin")}}}));
         QCOMPARE(rig.sim.receivedFrames(), (QList<QByteArray>{request, request}));
     }
 
@@ -85,25 +91,34 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QJsonObject>("extra");
         QTest::addColumn<QString>("message");
-        QTest::newRow("data file too short") << "dbf/small.qvr" << QByteArray(71999, '\0') << QJsonObject()
-                                             << "71999 bytes";
+        QTest::newRow("data file too short")
+            << "dbf/small.qvr" << QByteArray(71999, '\0') << QJsonObject() << "71999 bytes";
         QTest::newRow("block too long for a frame")
-            << "define/small.ini" << QByteArray("[System]\nTotalBlock=1\n[ZoneCMDMapping]\nItem000=300,1250\n")
-            << QJsonObject() << "[ZoneCMDMapping] Item000";
+            << "define/small.ini"
+            << QByteArray("[System]\nTotalBlock=1\n[ZoneCMDMapping]\nItem000=300,1250\n") << QJsonObject()
+            << "[ZoneCMDMapping] Item000";
         QTest::newRow("block leaving the memory")
-            << "define/small.ini" << QByteArray("[System]\nTotalBlock=1\n[ZoneCMDMapping]\nItem000=128,71900\n")
-            << QJsonObject() << "leaves the memory";
+            << "define/small.ini"
+            << QByteArray("[System]\nTotalBlock=1\n[ZoneCMDMapping]\nItem000=128,71900\n") << QJsonObject()
+            << "leaves the memory";
         QTest::newRow("block map entry missing")
-            << "define/small.ini" << QByteArray("[System]\nTotalBlock=2\n[ZoneCMDMapping]\nItem000=128,1250\n")
-            << QJsonObject() << "Item001: 'Error' is not a valid integer value";
-        QTest::newRow("unknown fault") << QString() << QByteArray()
-                                       << QJsonObject{{QLatin1String("faults"), QJsonArray{QJsonObject{{QLatin1String("kind"), QLatin1String("gremlin")}}}}}
-                                       << "unknown kind \"gremlin\"";
-        QTest::newRow("guard not four bytes") << QString() << QByteArray()
-                                              << QJsonObject{{QLatin1String("loader"), QJsonObject{{QLatin1String("guard"), QLatin1String("A5")}}}}
-                                              << "loader.guard";
+            << "define/small.ini"
+            << QByteArray("[System]\nTotalBlock=2\n[ZoneCMDMapping]\nItem000=128,1250\n") << QJsonObject()
+            << "Item001: 'Error' is not a valid integer value";
+        QTest::newRow("unknown fault")
+            << QString() << QByteArray()
+            << QJsonObject{{QLatin1String("faults"),
+                            QJsonArray{QJsonObject{{QLatin1String("kind"), QLatin1String("gremlin")}}}}}
+            << "unknown kind \"gremlin\"";
+        QTest::newRow("guard not four bytes")
+            << QString() << QByteArray()
+            << QJsonObject{{QLatin1String("loader"),
+                            QJsonObject{{QLatin1String("guard"), QLatin1String("A5")}}}}
+            << "loader.guard";
         QTest::newRow("erase code not eight digits")
-            << QString() << QByteArray() << QJsonObject{{QLatin1String("loader"), QJsonObject{{QLatin1String("eraseCode"), QLatin1String("12ab")}}}}
+            << QString() << QByteArray()
+            << QJsonObject{{QLatin1String("loader"),
+                            QJsonObject{{QLatin1String("eraseCode"), QLatin1String("12ab")}}}}
             << "loader.eraseCode";
     }
     void refusedConfigurations() {
@@ -165,7 +180,8 @@ private slots:
 
     void missingModelOnTheCommandLine() {
         QProcess sim;
-        sim.start(QStringLiteral(PABX_EXCHANGE_SIM), {QStringLiteral("--data"), QStringLiteral("/nonexistent.qvr")});
+        sim.start(QStringLiteral(PABX_EXCHANGE_SIM),
+                  {QStringLiteral("--data"), QStringLiteral("/nonexistent.qvr")});
         QVERIFY(sim.waitForFinished(5000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(sim.readAllStandardError().contains("a model definition is needed"));

@@ -34,9 +34,12 @@ private slots:
         QTest::addColumn<QList<int>>("order");
         QTest::newRow("all data") << false << QByteArray::fromHex("01FE0500FAFF0000") << "blocks"
                                   << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-        QTest::newRow("speed dial") << false << QByteArray::fromHex("01FE0900F6FF0000") << "speedDial" << QList<int>{0, 1, 2};
-        QTest::newRow("force account codes") << true << QByteArray::fromHex("01FE0C00F3FF0000") << "fac" << QList<int>{0, 1};
-        QTest::newRow("selected zones") << false << QByteArray::fromHex("01FE2200DDFF0000") << "blocks" << QList<int>{11, 3, 7};
+        QTest::newRow("speed dial") << false << QByteArray::fromHex("01FE0900F6FF0000") << "speedDial"
+                                    << QList<int>{0, 1, 2};
+        QTest::newRow("force account codes")
+            << true << QByteArray::fromHex("01FE0C00F3FF0000") << "fac" << QList<int>{0, 1};
+        QTest::newRow("selected zones")
+            << false << QByteArray::fromHex("01FE2200DDFF0000") << "blocks" << QList<int>{11, 3, 7};
     }
     void uploads() {
         QFETCH(bool, fac);
@@ -114,11 +117,15 @@ private slots:
     void retriesAgainstFaults() {
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
-            sim.addFault({{QLatin1String("kind"), QLatin1String("nak")}, {QLatin1String("transfer"), QLatin1String("uploadAll")},
+            sim.addFault({{QLatin1String("kind"), QLatin1String("nak")},
+                          {QLatin1String("transfer"), QLatin1String("uploadAll")},
                           {QLatin1String("at"), QLatin1String("start")}});
-            sim.addFault({{QLatin1String("kind"), QLatin1String("nak")}, {QLatin1String("transfer"), QLatin1String("uploadAll")},
-                          {QLatin1String("at"), 1}, {QLatin1String("times"), 2}});
-            sim.addFault({{QLatin1String("kind"), QLatin1String("silence")}, {QLatin1String("transfer"), QLatin1String("uploadAll")},
+            sim.addFault({{QLatin1String("kind"), QLatin1String("nak")},
+                          {QLatin1String("transfer"), QLatin1String("uploadAll")},
+                          {QLatin1String("at"), 1},
+                          {QLatin1String("times"), 2}});
+            sim.addFault({{QLatin1String("kind"), QLatin1String("silence")},
+                          {QLatin1String("transfer"), QLatin1String("uploadAll")},
                           {QLatin1String("at"), 2}});
         });
         rig.line->write(QByteArray::fromHex("01FE0500FAFF0000"));

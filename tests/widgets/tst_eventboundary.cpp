@@ -3,8 +3,8 @@
 
 #include "core/dataimage.h"
 #include "core/error.h"
-#include "widgets/application.h"
 #include "support/scripteddialogs.h"
+#include "widgets/application.h"
 
 using namespace pabx;
 

@@ -83,30 +83,30 @@ void BootLoader::fromLine(const QByteArray& bytes) {
     m_log.rx(QStringLiteral("rx-loader"), bytes);
     for (char c : bytes) {
         switch (m_phase) {
-        case Phase::Countdown:
-            if (c == kEsc) {
-                m_countdown.stop();
-                m_phase = Phase::Prompt;
-                m_log.note(QStringLiteral("boot loader: countdown stopped"));
-                prompt();
-            }
-            break;
-        case Phase::Prompt:
-            if (c == kEsc) {
-                m_line.clear();
-                prompt();
-            } else if (c == '\r') {
-                const QByteArray line = m_line.trimmed();
-                m_line.clear();
-                if (m_config.loader.echo) say(QByteArrayLiteral("\r\n"));
-                execute(line);
-            } else if (c != '\n' && c != '\0') {
-                m_line.append(c);
-                if (m_config.loader.echo) say(QByteArray(1, c));
-            }
-            break;
-        default:
-            break;  // busy erasing or checking: typing is lost
+            case Phase::Countdown:
+                if (c == kEsc) {
+                    m_countdown.stop();
+                    m_phase = Phase::Prompt;
+                    m_log.note(QStringLiteral("boot loader: countdown stopped"));
+                    prompt();
+                }
+                break;
+            case Phase::Prompt:
+                if (c == kEsc) {
+                    m_line.clear();
+                    prompt();
+                } else if (c == '\r') {
+                    const QByteArray line = m_line.trimmed();
+                    m_line.clear();
+                    if (m_config.loader.echo) say(QByteArrayLiteral("\r\n"));
+                    execute(line);
+                } else if (c != '\n' && c != '\0') {
+                    m_line.append(c);
+                    if (m_config.loader.echo) say(QByteArray(1, c));
+                }
+                break;
+            default:
+                break;  // busy erasing or checking: typing is lost
         }
     }
 }
@@ -152,8 +152,10 @@ void BootLoader::execute(const QByteArray& line) {
 void BootLoader::upgrade() {
     const QString& error = m_config.loader.flashError;
     if (error == QLatin1String("noFlashId")) return say(QByteArrayLiteral("Flash ID: 0000\r\n>"));
-    if (error == QLatin1String("deviceUnknown")) return say(QByteArrayLiteral("Flash Device or Sector Size Unknown\r\n>"));
-    if (error == QLatin1String("cannotUpgrade")) return say(QByteArrayLiteral("Flash Device Can't Be Upgraded\r\n>"));
+    if (error == QLatin1String("deviceUnknown"))
+        return say(QByteArrayLiteral("Flash Device or Sector Size Unknown\r\n>"));
+    if (error == QLatin1String("cannotUpgrade"))
+        return say(QByteArrayLiteral("Flash Device Can't Be Upgraded\r\n>"));
     if (!m_config.loader.flashEmpty) return say(QByteArrayLiteral("Flash Not Empty at 0x00010000\r\n>"));
     m_phase = Phase::Busy;
     flashCheck(m_config.loader.flashChecks, m_generation);
@@ -162,12 +164,14 @@ void BootLoader::upgrade() {
 void BootLoader::flashCheck(int left, int generation) {
     if (generation != m_generation) return;
     if (left > 0) {
-        say(QByteArrayLiteral("Check Flash Empty at 0x000") + QByteArray::number(left) + QByteArrayLiteral("0000\r\n"));
+        say(QByteArrayLiteral("Check Flash Empty at 0x000") + QByteArray::number(left) +
+            QByteArrayLiteral("0000\r\n"));
         QTimer::singleShot(m_config.loader.flashCheckIntervalMs, this,
                            [this, left, generation] { flashCheck(left - 1, generation); });
         return;
     }
-    say(m_config.loader.upgradeAnswersC ? QByteArrayLiteral("C") : QByteArrayLiteral("Start XModem Upgrade...\r\n"));
+    say(m_config.loader.upgradeAnswersC ? QByteArrayLiteral("C")
+                                        : QByteArrayLiteral("Start XModem Upgrade...\r\n"));
     startXmodem();
 }
 
@@ -216,8 +220,10 @@ void BootLoader::packetComplete() {
     const QByteArray data = p.mid(3, 128);
     const uint16_t crc = uint16_t((uint8_t(p[131]) << 8) | uint8_t(p[132]));
     QString fault;
-    if (uint8_t(p[2]) != uint8_t(255 - number)) fault = QStringLiteral("block number complement wrong");
-    else if (crc != crc16Xmodem(data)) fault = QStringLiteral("CRC wrong");
+    if (uint8_t(p[2]) != uint8_t(255 - number))
+        fault = QStringLiteral("block number complement wrong");
+    else if (crc != crc16Xmodem(data))
+        fault = QStringLiteral("CRC wrong");
     else if (number == uint8_t(m_expected - 1) && m_packets > 0) {
         ++m_duplicates;
         m_log.note(QStringLiteral("xmodem: packet %1 again, dropped").arg(number));

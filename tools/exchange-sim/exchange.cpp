@@ -39,8 +39,10 @@ Exchange::Exchange(ExchangeMemory& memory, SimConfig& config, SimState& state, L
 
 void Exchange::receive(const QByteArray& bytes) {
     for (const LineFrame& f : m_reader.feed(bytes)) handle(f);
-    if (m_reader.pending()) m_partialTimer.start(m_config.timing.frameTimeoutMs);
-    else m_partialTimer.stop();
+    if (m_reader.pending())
+        m_partialTimer.start(m_config.timing.frameTimeoutMs);
+    else
+        m_partialTimer.stop();
 }
 
 void Exchange::reset(const QString& why) {
@@ -56,21 +58,24 @@ void Exchange::reset(const QString& why) {
 
 void Exchange::handle(const LineFrame& f) {
     switch (f.kind) {
-    case LineFrame::Kind::Text:
-        m_log.rx(QStringLiteral("rx-text"), f.bytes);
-        return;
-    case LineFrame::Kind::Partial:
-        m_log.rx(QStringLiteral("rx-partial"), f.bytes);
-        if (m_mode == State::Upload && uint8_t(f.bytes[0]) == kDataKind) sendNak(QStringLiteral("incomplete block"));
-        return;
-    case LineFrame::Kind::Command:
-    case LineFrame::Kind::Data:
-        break;
+        case LineFrame::Kind::Text:
+            m_log.rx(QStringLiteral("rx-text"), f.bytes);
+            return;
+        case LineFrame::Kind::Partial:
+            m_log.rx(QStringLiteral("rx-partial"), f.bytes);
+            if (m_mode == State::Upload && uint8_t(f.bytes[0]) == kDataKind)
+                sendNak(QStringLiteral("incomplete block"));
+            return;
+        case LineFrame::Kind::Command:
+        case LineFrame::Kind::Data:
+            break;
     }
     m_log.rx(f.good() ? QStringLiteral("rx") : QStringLiteral("rx-bad"), f.bytes);
     if (m_config.timing.idleTimeoutMs > 0) m_idleTimer.start(m_config.timing.idleTimeoutMs);
-    if (f.kind == LineFrame::Kind::Command) handleCommand(f);
-    else handleData(f);
+    if (f.kind == LineFrame::Kind::Command)
+        handleCommand(f);
+    else
+        handleData(f);
 }
 
 void Exchange::restart(State state, Transfer transfer, const QString& label) {
@@ -90,54 +95,56 @@ void Exchange::handleCommand(const LineFrame& f) {
     }
     const bool plain = f.payload.isEmpty() && f.checksumOk;
     switch (f.code) {
-    case 0x02:  // Ack
-        if (plain && m_mode == State::Sending) onAck();
-        return;
-    case 0x03:  // Nak: the program gives the transfer up
-        if (plain && m_mode == State::Sending) reset(QStringLiteral("the program refused the last frame"));
-        return;
-    case 0x07:
-        if (plain) reset(QStringLiteral("end of session"));
-        return;
-    case 0x04:
-        if (plain) startSending(Transfer::System);
-        return;
-    case 0x06:
-        if (plain) startSending(Transfer::DownloadAll);
-        return;
-    case 0x0A:
-        if (plain) startSending(Transfer::DownloadSpeedDial);
-        return;
-    case 0x0D:
-        if (plain) startSending(Transfer::DownloadFac);
-        return;
-    case 0x05:
-        if (plain) startUpload(Transfer::UploadAll);
-        return;
-    case 0x09:
-        if (plain) startUpload(Transfer::UploadSpeedDial);
-        return;
-    case 0x0C:
-        if (plain) startUpload(Transfer::UploadFac);
-        return;
-    case 0x22:
-        if (plain) startUpload(Transfer::UploadZones);
-        return;
-    case 0x21:
-        requestBlock(f);
-        return;
-    case 0x2C:
-        setSmdr(f);
-        return;
-    case 0x33:
-        setClock(f);
-        return;
-    case 0x32:
-        enterLoaderFrame(f);
-        return;
-    default:
-        m_log.note(QStringLiteral("unknown control code %1 ignored").arg(f.code, 2, 16, QLatin1Char('0')));
-        return;
+        case 0x02:  // Ack
+            if (plain && m_mode == State::Sending) onAck();
+            return;
+        case 0x03:  // Nak: the program gives the transfer up
+            if (plain && m_mode == State::Sending)
+                reset(QStringLiteral("the program refused the last frame"));
+            return;
+        case 0x07:
+            if (plain) reset(QStringLiteral("end of session"));
+            return;
+        case 0x04:
+            if (plain) startSending(Transfer::System);
+            return;
+        case 0x06:
+            if (plain) startSending(Transfer::DownloadAll);
+            return;
+        case 0x0A:
+            if (plain) startSending(Transfer::DownloadSpeedDial);
+            return;
+        case 0x0D:
+            if (plain) startSending(Transfer::DownloadFac);
+            return;
+        case 0x05:
+            if (plain) startUpload(Transfer::UploadAll);
+            return;
+        case 0x09:
+            if (plain) startUpload(Transfer::UploadSpeedDial);
+            return;
+        case 0x0C:
+            if (plain) startUpload(Transfer::UploadFac);
+            return;
+        case 0x22:
+            if (plain) startUpload(Transfer::UploadZones);
+            return;
+        case 0x21:
+            requestBlock(f);
+            return;
+        case 0x2C:
+            setSmdr(f);
+            return;
+        case 0x33:
+            setClock(f);
+            return;
+        case 0x32:
+            enterLoaderFrame(f);
+            return;
+        default:
+            m_log.note(
+                QStringLiteral("unknown control code %1 ignored").arg(f.code, 2, 16, QLatin1Char('0')));
+            return;
     }
 }
 
@@ -156,56 +163,58 @@ Fault* Exchange::strike(Transfer t, int step, std::initializer_list<FaultKind> k
     return nullptr;
 }
 
-Exchange::Outcome Exchange::answer(Transfer t, int step, const QByteArray& frame, const QByteArray& following) {
-    Fault* f = strike(t, step,
-                      {FaultKind::Silence, FaultKind::Nak, FaultKind::Stray, FaultKind::Short, FaultKind::BadChecksum,
-                       FaultKind::WrongBlock, FaultKind::Split, FaultKind::Joined, FaultKind::NoCarrier});
+Exchange::Outcome Exchange::answer(Transfer t, int step, const QByteArray& frame,
+                                   const QByteArray& following) {
+    Fault* f = strike(
+        t, step,
+        {FaultKind::Silence, FaultKind::Nak, FaultKind::Stray, FaultKind::Short, FaultKind::BadChecksum,
+         FaultKind::WrongBlock, FaultKind::Split, FaultKind::Joined, FaultKind::NoCarrier});
     if (!f) {
         m_replies.send(frame);
         return Outcome::Sent;
     }
     switch (f->kind) {
-    case FaultKind::Silence:
-        return Outcome::Silent;
-    case FaultKind::Nak:
-        sendNak(QStringLiteral("fault"));
-        return Outcome::Nak;
-    case FaultKind::Stray:
-        m_replies.send(commandFrame(0x05));
-        return Outcome::Sent;
-    case FaultKind::Short:
-        m_replies.send(frame.left(std::max<qsizetype>(1, frame.size() / 2)));
-        return Outcome::Sent;
-    case FaultKind::BadChecksum: {
-        QByteArray bad = frame;
-        bad[bad.size() - 1] = char(uint8_t(bad.back()) + 1);
-        m_replies.send(bad);
-        return Outcome::Sent;
-    }
-    case FaultKind::WrongBlock: {
-        QByteArray wrong = frame;
-        if (uint8_t(wrong[0]) == kDataKind) {
-            wrong[2] = char(uint8_t(wrong[2]) + 1);
-            wrong[3] = char(uint8_t(~uint8_t(wrong[2])));
+        case FaultKind::Silence:
+            return Outcome::Silent;
+        case FaultKind::Nak:
+            sendNak(QStringLiteral("fault"));
+            return Outcome::Nak;
+        case FaultKind::Stray:
+            m_replies.send(commandFrame(0x05));
+            return Outcome::Sent;
+        case FaultKind::Short:
+            m_replies.send(frame.left(std::max<qsizetype>(1, frame.size() / 2)));
+            return Outcome::Sent;
+        case FaultKind::BadChecksum: {
+            QByteArray bad = frame;
+            bad[bad.size() - 1] = char(uint8_t(bad.back()) + 1);
+            m_replies.send(bad);
+            return Outcome::Sent;
         }
-        m_replies.send(wrong);
-        return Outcome::Sent;
-    }
-    case FaultKind::Split: {
-        const qsizetype half = std::max<qsizetype>(1, frame.size() / 2);
-        m_replies.send({ReplyScheduler::Piece{frame.left(half), 0},
-                        ReplyScheduler::Piece{frame.mid(half), m_config.timing.splitGapMs}});
-        return Outcome::Sent;
-    }
-    case FaultKind::Joined:
-        m_replies.send(frame + (following.isEmpty() ? frame : following));
-        return following.isEmpty() ? Outcome::Sent : Outcome::Joined;
-    case FaultKind::NoCarrier:
-        emit carrierLost();
-        return Outcome::Silent;
-    default:
-        m_replies.send(frame);
-        return Outcome::Sent;
+        case FaultKind::WrongBlock: {
+            QByteArray wrong = frame;
+            if (uint8_t(wrong[0]) == kDataKind) {
+                wrong[2] = char(uint8_t(wrong[2]) + 1);
+                wrong[3] = char(uint8_t(~uint8_t(wrong[2])));
+            }
+            m_replies.send(wrong);
+            return Outcome::Sent;
+        }
+        case FaultKind::Split: {
+            const qsizetype half = std::max<qsizetype>(1, frame.size() / 2);
+            m_replies.send({ReplyScheduler::Piece{frame.left(half), 0},
+                            ReplyScheduler::Piece{frame.mid(half), m_config.timing.splitGapMs}});
+            return Outcome::Sent;
+        }
+        case FaultKind::Joined:
+            m_replies.send(frame + (following.isEmpty() ? frame : following));
+            return following.isEmpty() ? Outcome::Sent : Outcome::Joined;
+        case FaultKind::NoCarrier:
+            emit carrierLost();
+            return Outcome::Silent;
+        default:
+            m_replies.send(frame);
+            return Outcome::Sent;
     }
 }
 
@@ -230,32 +239,38 @@ QList<SystemRecordLayout> Exchange::defaultRecordLayout() const {
     };
     auto place = [&](int type) -> Place {
         switch (type) {
-        case 1: return {o.stType + 1, 128};
-        case 2: return big ? Place{o.stType + 97, 128} : Place{o.stSlot + 1, 128};
-        case 3: return big ? Place{o.stSlot + 1, 128} : Place{0, 0};
-        case 4:
-            if (big) return {o.stSlot + 97, 128};
-            if (m == 10 || m == 11) return {0, 0};
-            return {o.stNdx, 128};
-        case 5:
-            if (m == 15 || m == 16 || m == 18 || m == 19 || big) return {0, 0};
-            if (m == 13 || m == 14) return {o.stNdx, maxSt};
-            return {o.stType + 129, 127};
-        case 6:
-            if (m == 19) return {o.stType + 67, 128};
-            if (big) return {0, 0};
-            return {o.stSlot + 129, 127};
-        case 7:
-            if (m == 19) return {o.stSlot + 67, 128};
-            if (big) return {0, 0};
-            return {o.stNdx + 128, 128};
-        case 8: return big ? Place{o.stNdx, 128} : Place{o.ipuCardIns, 128};
-        case 9:
-            if (m == 19) return {o.stNdx + maxSt, 128};
-            if (big) return {o.stNdx + 96, 128};
-            return {o.stPos + 1, 128};
-        case 10: return m == 19 ? Place{0, 0} : Place{o.stPos + 129, 127};
-        default: return {0, 0};
+            case 1:
+                return {o.stType + 1, 128};
+            case 2:
+                return big ? Place{o.stType + 97, 128} : Place{o.stSlot + 1, 128};
+            case 3:
+                return big ? Place{o.stSlot + 1, 128} : Place{0, 0};
+            case 4:
+                if (big) return {o.stSlot + 97, 128};
+                if (m == 10 || m == 11) return {0, 0};
+                return {o.stNdx, 128};
+            case 5:
+                if (m == 15 || m == 16 || m == 18 || m == 19 || big) return {0, 0};
+                if (m == 13 || m == 14) return {o.stNdx, maxSt};
+                return {o.stType + 129, 127};
+            case 6:
+                if (m == 19) return {o.stType + 67, 128};
+                if (big) return {0, 0};
+                return {o.stSlot + 129, 127};
+            case 7:
+                if (m == 19) return {o.stSlot + 67, 128};
+                if (big) return {0, 0};
+                return {o.stNdx + 128, 128};
+            case 8:
+                return big ? Place{o.stNdx, 128} : Place{o.ipuCardIns, 128};
+            case 9:
+                if (m == 19) return {o.stNdx + maxSt, 128};
+                if (big) return {o.stNdx + 96, 128};
+                return {o.stPos + 1, 128};
+            case 10:
+                return m == 19 ? Place{0, 0} : Place{o.stPos + 129, 127};
+            default:
+                return {0, 0};
         }
     };
     QList<SystemRecordLayout> layout;
@@ -270,12 +285,13 @@ QList<SystemRecordLayout> Exchange::defaultRecordLayout() const {
 QList<QByteArray> Exchange::systemRecords() {
     const SystemOffsets& o = m_memory.offsets();
     const DataImage& image = m_memory.image();
-    const QList<SystemRecordLayout> specs = m_config.systemRecords.isEmpty() ? defaultRecordLayout()
-                                                                           : m_config.systemRecords;
+    const QList<SystemRecordLayout> specs =
+        m_config.systemRecords.isEmpty() ? defaultRecordLayout() : m_config.systemRecords;
     const int count = std::min<int>(255, 1 + int(specs.size()));
 
     QByteArray id(12, '\0');
-    for (int i = 0; i < 6; ++i) id[1 + i] = char(DataImage::inside(o.mpuVer + i) ? image.byte(o.mpuVer + i) : 0);
+    for (int i = 0; i < 6; ++i)
+        id[1 + i] = char(DataImage::inside(o.mpuVer + i) ? image.byte(o.mpuVer + i) : 0);
     id[7] = char(count);
     id[8] = char(image.byte(o.stTotal));
     id[9] = char(image.byte(o.tkTotal));
@@ -309,22 +325,22 @@ void Exchange::startSending(Transfer t) {
     restart(State::Sending, t);
     m_index = 0;
     switch (t) {
-    case Transfer::System:
-        m_records = systemRecords();
-        m_count = int(m_records.size());
-        break;
-    case Transfer::DownloadAll: {
-        // The program takes every block of the map but the last one.
-        const int total = int(m_memory.blocks().size());
-        m_count = total <= 1 ? total : total - 1;
-        break;
-    }
-    case Transfer::DownloadSpeedDial:
-        m_count = int(m_memory.speedDialBlocks().size());
-        break;
-    default:
-        m_count = int(m_memory.facBlocks().size());
-        break;
+        case Transfer::System:
+            m_records = systemRecords();
+            m_count = int(m_records.size());
+            break;
+        case Transfer::DownloadAll: {
+            // The program takes every block of the map but the last one.
+            const int total = int(m_memory.blocks().size());
+            m_count = total <= 1 ? total : total - 1;
+            break;
+        }
+        case Transfer::DownloadSpeedDial:
+            m_count = int(m_memory.speedDialBlocks().size());
+            break;
+        default:
+            m_count = int(m_memory.facBlocks().size());
+            break;
     }
     if (m_count == 0) {
         sendNak(QStringLiteral("nothing to send"));
@@ -347,8 +363,10 @@ void Exchange::onAck() {
         return;
     }
     m_index = m_next;
-    if (m_index >= m_count) finishSending();
-    else serve();
+    if (m_index >= m_count)
+        finishSending();
+    else
+        serve();
 }
 
 void Exchange::finishSending() {
@@ -359,7 +377,8 @@ void Exchange::finishSending() {
     QByteArray late;
     if (t == Transfer::DownloadAll && m_count < m_memory.blocks().size())
         late = dataFrame(uint8_t(m_count), m_memory.read(m_memory.blocks()[m_count]));
-    else late = frameAt(m_count - 1);
+    else
+        late = frameAt(m_count - 1);
     m_replies.send(QList<ReplyScheduler::Piece>{{late, 0}}, m_config.timing.lateBlockDelayMs);
 }
 
@@ -381,25 +400,27 @@ void Exchange::requestBlock(const LineFrame& f) {
 
 void Exchange::serveZone(int block, int generation) {
     if (generation != m_generation) return;
-    const Outcome o = answer(Transfer::DownloadZones, block, dataFrame(uint8_t(block), m_memory.read(m_memory.blocks()[block])));
+    const Outcome o = answer(Transfer::DownloadZones, block,
+                             dataFrame(uint8_t(block), m_memory.read(m_memory.blocks()[block])));
     // The program waits again after a negative answer without asking: the block follows by itself.
     if (o == Outcome::Nak)
-        QTimer::singleShot(m_config.timing.nakFollowUpMs, this, [this, block, generation] { serveZone(block, generation); });
+        QTimer::singleShot(m_config.timing.nakFollowUpMs, this,
+                           [this, block, generation] { serveZone(block, generation); });
 }
 
 // ---- uploads ----
 
 const QList<BlockRange>* Exchange::uploadTable() const {
     switch (m_transfer) {
-    case Transfer::UploadAll:
-    case Transfer::UploadZones:
-        return &m_memory.blocks();
-    case Transfer::UploadSpeedDial:
-        return &m_memory.speedDialBlocks();
-    case Transfer::UploadFac:
-        return &m_memory.facBlocks();
-    default:
-        return nullptr;
+        case Transfer::UploadAll:
+        case Transfer::UploadZones:
+            return &m_memory.blocks();
+        case Transfer::UploadSpeedDial:
+            return &m_memory.speedDialBlocks();
+        case Transfer::UploadFac:
+            return &m_memory.facBlocks();
+        default:
+            return nullptr;
     }
 }
 
@@ -417,14 +438,19 @@ void Exchange::handleData(const LineFrame& f) {
     const QList<BlockRange>& table = *uploadTable();
     const int number = f.code;
     QString fault;
-    if (!f.headerOk) fault = QStringLiteral("header bytes wrong");
-    else if (!f.checksumOk) fault = QStringLiteral("checksum wrong");
-    else if (number >= table.size()) fault = QStringLiteral("block %1 is not in the table").arg(number);
+    if (!f.headerOk)
+        fault = QStringLiteral("header bytes wrong");
+    else if (!f.checksumOk)
+        fault = QStringLiteral("checksum wrong");
+    else if (number >= table.size())
+        fault = QStringLiteral("block %1 is not in the table").arg(number);
     else if (m_transfer != Transfer::UploadZones && number != m_expected && number != m_expected - 1)
         fault = QStringLiteral("block %1 out of order, %2 expected").arg(number).arg(m_expected);
     else if (f.payload.size() != table[number].length)
-        fault = QStringLiteral("block %1 carries %2 bytes, %3 expected").arg(number).arg(f.payload.size()).arg(
-            table[number].length);
+        fault = QStringLiteral("block %1 carries %2 bytes, %3 expected")
+                    .arg(number)
+                    .arg(f.payload.size())
+                    .arg(table[number].length);
     if (!fault.isEmpty()) {
         sendNak(fault);
         return;
@@ -452,10 +478,10 @@ void Exchange::setClock(const LineFrame& f) {
     }
     auto v = [&](int i) { return int(uint8_t(p[i])); };
     const int year = 2000 + v(6);
-    QJsonObject clock{{QLatin1String("second"), v(1)},     {QLatin1String("minute"), v(2)},
-                      {QLatin1String("hour"), v(3)},       {QLatin1String("day"), v(4)},
-                      {QLatin1String("month"), v(5)},      {QLatin1String("yearByte"), v(6)},
-                      {QLatin1String("year"), year},       {QLatin1String("dayOfWeek"), v(7)}};
+    QJsonObject clock{{QLatin1String("second"), v(1)}, {QLatin1String("minute"), v(2)},
+                      {QLatin1String("hour"), v(3)},   {QLatin1String("day"), v(4)},
+                      {QLatin1String("month"), v(5)},  {QLatin1String("yearByte"), v(6)},
+                      {QLatin1String("year"), year},   {QLatin1String("dayOfWeek"), v(7)}};
     clock.insert(QLatin1String("text"), QStringLiteral("%1-%2-%3 %4:%5:%6")
                                             .arg(year, 4, 10, QLatin1Char('0'))
                                             .arg(v(5), 2, 10, QLatin1Char('0'))
@@ -465,7 +491,9 @@ void Exchange::setClock(const LineFrame& f) {
                                             .arg(v(1), 2, 10, QLatin1Char('0')));
     m_state.clock = clock;
     ++m_state.clockSettings;
-    m_log.note(QStringLiteral("clock set to %1, day of week %2").arg(clock.value(QLatin1String("text")).toString()).arg(v(7)));
+    m_log.note(QStringLiteral("clock set to %1, day of week %2")
+                   .arg(clock.value(QLatin1String("text")).toString())
+                   .arg(v(7)));
     answer(Transfer::Clock, 0, dataFrame(0, {}));
 }
 
@@ -480,9 +508,12 @@ void Exchange::setSmdr(const LineFrame& f) {
     QByteArray stored;
     for (char c : coded) {
         const uint8_t b = uint8_t(c);
-        if (b == 0x0A) stored.append('0');
-        else if (b >= 1 && b <= 9) stored.append(char('0' + b));
-        else stored.append(c);
+        if (b == 0x0A)
+            stored.append('0');
+        else if (b >= 1 && b <= 9)
+            stored.append(char('0' + b));
+        else
+            stored.append(c);
     }
     m_memory.image().setBytes(m_memory.smdrAddress(), stored);
     m_state.smdrCoded = coded;

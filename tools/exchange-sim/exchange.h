@@ -21,7 +21,8 @@ namespace pabx::sim {
 class Exchange final : public QObject {
     Q_OBJECT
 public:
-    Exchange(ExchangeMemory& memory, SimConfig& config, SimState& state, LineLog& log, QObject* parent = nullptr);
+    Exchange(ExchangeMemory& memory, SimConfig& config, SimState& state, LineLog& log,
+             QObject* parent = nullptr);
 
     // Bytes from the line.
     void receive(const QByteArray& bytes);

@@ -61,7 +61,8 @@ private:
 std::optional<QString> checkRange(const DefinitionReader& d, const QString& section, const QString& key,
                                   const BlockRange& r) {
     if (r.length < 0 || r.length > 255)
-        return d.where(section, key) + QStringLiteral("a block of %1 bytes does not fit one frame").arg(r.length);
+        return d.where(section, key) +
+               QStringLiteral("a block of %1 bytes does not fit one frame").arg(r.length);
     if (r.address < 0 || r.address + r.length > kLastBlockEnd)
         return d.where(section, key) + QStringLiteral("the block at %1 leaves the memory").arg(r.address);
     return std::nullopt;
@@ -77,13 +78,16 @@ std::optional<QString> ExchangeMemory::load(const QString& modelFile, const QStr
             return QStringLiteral("%1: cannot be read (%2)").arg(dataFile, f.errorString());
         const QByteArray bytes = f.readAll();
         if (bytes.size() != DataImage::Size)
-            return QStringLiteral("%1: %2 bytes; a data file holds exactly %3").arg(dataFile).arg(bytes.size()).arg(
-                DataImage::Size);
+            return QStringLiteral("%1: %2 bytes; a data file holds exactly %3")
+                .arg(dataFile)
+                .arg(bytes.size())
+                .arg(DataImage::Size);
         image.assign(bytes);
     }
 
     const DefinitionReader d(modelFile);
-    if (modelFile.isEmpty() || !d.exists()) return QStringLiteral("%1: model definition not found").arg(modelFile);
+    if (modelFile.isEmpty() || !d.exists())
+        return QStringLiteral("%1: model definition not found").arg(modelFile);
 
     SystemOffsets o;
     const QString sp = QStringLiteral("SystemParam");
@@ -101,7 +105,8 @@ std::optional<QString> ExchangeMemory::load(const QString& modelFile, const QStr
     for (const auto& [key, target] : offsetKeys) {
         PABX_TRY(d.integer(sp, QLatin1String(key), *target));
         if (!DataImage::inside(*target))
-            return d.where(sp, QLatin1String(key)) + QStringLiteral("offset %1 outside the memory").arg(*target);
+            return d.where(sp, QLatin1String(key)) +
+                   QStringLiteral("offset %1 outside the memory").arg(*target);
     }
 
     // The block map: [ZoneCMDMapping] ItemNNN = length,address for every block below TotalBlock.
@@ -134,12 +139,16 @@ std::optional<QString> ExchangeMemory::load(const QString& modelFile, const QStr
                    QStringLiteral("%1 blocks; at most 256").arg(count);
         for (int j = 0; j < count; ++j) speedDial.append({spdNumber + 128 * j, 128});
         QString x = GetDelimitedField(2, spdText, QStringLiteral(","));
-        if (x.size() >= 2) x = x.mid(1, x.size() - 2);
-        else x.clear();
+        if (x.size() >= 2)
+            x = x.mid(1, x.size() - 2);
+        else
+            x.clear();
         const QString last = GetDelimitedField(2, x, QStringLiteral(";"));
         if (!last.isEmpty() && count > 0) {
             const auto v = StrToIntStrict(last);
-            if (!v) return d.where(QStringLiteral("SPDBlocks"), QStringLiteral("SPD")) + NotAnIntegerMessage(last);
+            if (!v)
+                return d.where(QStringLiteral("SPDBlocks"), QStringLiteral("SPD")) +
+                       NotAnIntegerMessage(last);
             speedDial.last().length = *v;
         }
         for (const BlockRange& r : std::as_const(speedDial))

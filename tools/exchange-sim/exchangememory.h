@@ -40,7 +40,9 @@ public:
 
     uint8_t modelNumber() const { return m_image.byte(m_offsets.mpuVer); }
     QByteArray read(const BlockRange& r) const { return m_image.bytes(r.address, r.length); }
-    void write(const BlockRange& r, const QByteArray& data) { m_image.setBytes(r.address, data.left(r.length)); }
+    void write(const BlockRange& r, const QByteArray& data) {
+        m_image.setBytes(r.address, data.left(r.length));
+    }
 
 private:
     DataImage m_image;

@@ -26,8 +26,10 @@ LineFrame makeFrame(const QByteArray& bytes) {
     const int n = uint8_t(bytes[6]);
     f.payload = bytes.mid(7, n);
     const uint8_t b3 = uint8_t(bytes[3]), b4 = uint8_t(bytes[4]), b5 = uint8_t(bytes[5]);
-    if (f.kind == LineFrame::Kind::Command) f.headerOk = b3 == 0x00 && b4 == uint8_t(~f.code) && b5 == 0xFF;
-    else f.headerOk = b3 == uint8_t(~f.code) && b4 == 0x00 && b5 == 0xFF;
+    if (f.kind == LineFrame::Kind::Command)
+        f.headerOk = b3 == 0x00 && b4 == uint8_t(~f.code) && b5 == 0xFF;
+    else
+        f.headerOk = b3 == uint8_t(~f.code) && b4 == 0x00 && b5 == 0xFF;
     f.checksumOk = uint8_t(bytes[7 + n]) == sum8(f.payload);
     return f;
 }

@@ -15,9 +15,9 @@ struct LineFrame {
         Partial,  // the start of a frame that never completed
     };
     Kind kind = Kind::Text;
-    QByteArray bytes;    // everything, as received
-    uint8_t code = 0;    // control code or block number (byte 2)
-    QByteArray payload;  // bytes 7 .. 7 + n - 1
+    QByteArray bytes;         // everything, as received
+    uint8_t code = 0;         // control code or block number (byte 2)
+    QByteArray payload;       // bytes 7 .. 7 + n - 1
     bool headerOk = false;    // bytes 3 to 5 as the kind requires
     bool checksumOk = false;  // the last byte is the sum of the payload
 

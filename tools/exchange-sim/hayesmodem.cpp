@@ -89,8 +89,10 @@ void HayesModem::dialResult() {
 }
 
 void HayesModem::fromExchange(const QByteArray& bytes) {
-    if (m_online) emit toLine(bytes);
-    else m_log.note(QStringLiteral("modem: no call, %1 bytes of the exchange dropped").arg(bytes.size()));
+    if (m_online)
+        emit toLine(bytes);
+    else
+        m_log.note(QStringLiteral("modem: no call, %1 bytes of the exchange dropped").arg(bytes.size()));
 }
 
 void HayesModem::hangUp(const QString& why) {

@@ -36,7 +36,8 @@ uint16_t crc16Xmodem(const QByteArray& bytes) {
     uint16_t crc = 0;
     for (char c : bytes) {
         crc ^= uint16_t(uint8_t(c)) << 8;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x8000) ? uint16_t((crc << 1) ^ 0x1021) : uint16_t(crc << 1);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? uint16_t((crc << 1) ^ 0x1021) : uint16_t(crc << 1);
     }
     return crc;
 }

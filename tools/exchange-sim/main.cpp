@@ -33,22 +33,48 @@ int main(int argc, char* argv[]) {
         "(map it to COM1 in Init/StartUp.ini [ComPort]), then answers the program's frames from its memory.\n"
         "Standard input takes: dump, status, quit, faults <JSON list>."));
     parser.addHelpOption();
-    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("JSON configuration file."), QStringLiteral("file"));
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Data file (72,000 bytes) the memory starts from."), QStringLiteral("file"));
-    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Model definition file."), QStringLiteral("file"));
-    const QCommandLineOption modem(QStringLiteral("modem"), QStringLiteral("Put a Hayes modem in front of the exchange."));
-    const QCommandLineOption guard(QStringLiteral("guard"), QStringLiteral("The four guard bytes of the enter-loader frame, in hexadecimal."), QStringLiteral("hex"));
-    const QCommandLineOption erase(QStringLiteral("erase-code"), QStringLiteral("The eight digits of the boot loader's erase command."), QStringLiteral("digits"));
-    const QCommandLineOption loader(QStringLiteral("start-in-loader"), QStringLiteral("Start in the boot loader's countdown."));
-    const QCommandLineOption deviceFile(QStringLiteral("device-file"), QStringLiteral("Write the device path to this file too."), QStringLiteral("file"));
-    const QCommandLineOption memoryOut(QStringLiteral("memory-out"), QStringLiteral("Where the memory is dumped."), QStringLiteral("file"));
-    const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Log of the line, written as it happens."), QStringLiteral("file"));
-    const QCommandLineOption stateOut(QStringLiteral("state-out"), QStringLiteral("Where the clock setting and other state are written."), QStringLiteral("file"));
-    const QCommandLineOption xmodemOut(QStringLiteral("xmodem-out"), QStringLiteral("Where the received firmware is written."), QStringLiteral("file"));
-    const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("A fault to strike, as a JSON object (repeatable)."), QStringLiteral("json"));
-    const QCommandLineOption idle(QStringLiteral("idle-timeout"), QStringLiteral("Milliseconds of silence after which a transfer is given up."), QStringLiteral("ms"));
-    const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Show the log of the line on standard error."));
-    const QCommandLineOption stdinEof(QStringLiteral("exit-on-stdin-eof"), QStringLiteral("End when the standard input closes."));
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("JSON configuration file."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption data(QStringLiteral("data"),
+                                  QStringLiteral("Data file (72,000 bytes) the memory starts from."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Model definition file."),
+                                   QStringLiteral("file"));
+    const QCommandLineOption modem(QStringLiteral("modem"),
+                                   QStringLiteral("Put a Hayes modem in front of the exchange."));
+    const QCommandLineOption guard(
+        QStringLiteral("guard"),
+        QStringLiteral("The four guard bytes of the enter-loader frame, in hexadecimal."),
+        QStringLiteral("hex"));
+    const QCommandLineOption erase(QStringLiteral("erase-code"),
+                                   QStringLiteral("The eight digits of the boot loader's erase command."),
+                                   QStringLiteral("digits"));
+    const QCommandLineOption loader(QStringLiteral("start-in-loader"),
+                                    QStringLiteral("Start in the boot loader's countdown."));
+    const QCommandLineOption deviceFile(QStringLiteral("device-file"),
+                                        QStringLiteral("Write the device path to this file too."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption memoryOut(QStringLiteral("memory-out"),
+                                       QStringLiteral("Where the memory is dumped."), QStringLiteral("file"));
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 QStringLiteral("Log of the line, written as it happens."),
+                                 QStringLiteral("file"));
+    const QCommandLineOption stateOut(QStringLiteral("state-out"),
+                                      QStringLiteral("Where the clock setting and other state are written."),
+                                      QStringLiteral("file"));
+    const QCommandLineOption xmodemOut(QStringLiteral("xmodem-out"),
+                                       QStringLiteral("Where the received firmware is written."),
+                                       QStringLiteral("file"));
+    const QCommandLineOption fault(QStringLiteral("fault"),
+                                   QStringLiteral("A fault to strike, as a JSON object (repeatable)."),
+                                   QStringLiteral("json"));
+    const QCommandLineOption idle(
+        QStringLiteral("idle-timeout"),
+        QStringLiteral("Milliseconds of silence after which a transfer is given up."), QStringLiteral("ms"));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("Show the log of the line on standard error."));
+    const QCommandLineOption stdinEof(QStringLiteral("exit-on-stdin-eof"),
+                                      QStringLiteral("End when the standard input closes."));
     parser.addOptions({config, data, model, modem, guard, erase, loader, deviceFile, memoryOut, log, stateOut,
                        xmodemOut, fault, idle, verbose, stdinEof});
     parser.process(app);
@@ -56,14 +82,17 @@ int main(int argc, char* argv[]) {
     SimConfig c;
     if (parser.isSet(config)) {
         QFile f(parser.value(config));
-        if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("%1: %2").arg(f.fileName(), f.errorString()));
+        if (!f.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("%1: %2").arg(f.fileName(), f.errorString()));
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
         if (!doc.isObject()) return fail(QStringLiteral("%1: %2").arg(f.fileName(), error.errorString()));
         if (auto e = applyJson(c, doc.object(), QFileInfo(f.fileName()).absolutePath()))
             return fail(QStringLiteral("%1: %2").arg(f.fileName(), *e));
     }
-    auto path = [&](const QCommandLineOption& o) { return QDir::current().absoluteFilePath(parser.value(o)); };
+    auto path = [&](const QCommandLineOption& o) {
+        return QDir::current().absoluteFilePath(parser.value(o));
+    };
     if (parser.isSet(data)) c.dataFile = path(data);
     if (parser.isSet(model)) c.modelFile = path(model);
     if (parser.isSet(modem)) c.modem.enabled = true;
@@ -73,7 +102,8 @@ int main(int argc, char* argv[]) {
         c.loader.guard = *g;
     }
     if (parser.isSet(erase)) {
-        QJsonObject o{{QLatin1String("loader"), QJsonObject{{QLatin1String("eraseCode"), parser.value(erase)}}}};
+        QJsonObject o{
+            {QLatin1String("loader"), QJsonObject{{QLatin1String("eraseCode"), parser.value(erase)}}}};
         if (auto e = applyJson(c, o, QDir::currentPath())) return fail(*e);
     }
     if (parser.isSet(loader)) c.loader.startInLoader = true;
@@ -91,7 +121,9 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(idle)) c.timing.idleTimeoutMs = parser.value(idle).toInt();
     if (parser.isSet(stdinEof)) c.exitOnStdinEof = true;
-    if (c.modelFile.isEmpty()) return fail(QStringLiteral("a model definition is needed (--model or the configuration's modelDefinition)"));
+    if (c.modelFile.isEmpty())
+        return fail(
+            QStringLiteral("a model definition is needed (--model or the configuration's modelDefinition)"));
 
     Simulator simulator(c, parser.isSet(verbose));
     QString error;

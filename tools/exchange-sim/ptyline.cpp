@@ -1,12 +1,12 @@
 #include "ptyline.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace pabx::sim {
 
@@ -24,7 +24,9 @@ bool PtyLine::open(QString* error) {
     int slave = -1;
     char name[256] = {};
     if (openpty(&m_master, &slave, name, nullptr, nullptr) != 0) {
-        if (error) *error = QStringLiteral("no pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        if (error)
+            *error =
+                QStringLiteral("no pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     // Raw both ways, so that every byte passes as it is; the settings stay with the device when the
@@ -57,8 +59,10 @@ void PtyLine::checkPeer() {
 void PtyLine::setPeerOpen(bool open) {
     if (m_peerOpen == open) return;
     m_peerOpen = open;
-    if (open) emit peerOpened();
-    else emit peerClosed();
+    if (open)
+        emit peerOpened();
+    else
+        emit peerClosed();
 }
 
 void PtyLine::readable() {

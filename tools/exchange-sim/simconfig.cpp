@@ -62,7 +62,8 @@ std::optional<QString> readBool(const QJsonObject& o, const char* key, bool& tar
     return std::nullopt;
 }
 
-std::optional<QString> readString(const QJsonObject& o, const char* key, QString& target, const QString& where) {
+std::optional<QString> readString(const QJsonObject& o, const char* key, QString& target,
+                                  const QString& where) {
     const auto v = o.value(QLatin1String(key));
     if (v.isUndefined()) return std::nullopt;
     if (!v.isString()) return QStringLiteral("%1.%2: a text is needed").arg(where, QLatin1String(key));
@@ -102,7 +103,8 @@ std::optional<FaultKind> faultKindFromName(const QString& name) {
 std::optional<QByteArray> parseGuard(const QString& text) {
     QString digits = text;
     digits.remove(QRegularExpression(QStringLiteral("[\\s,:]")));
-    if (digits.size() != 8 || !QRegularExpression(QStringLiteral("^[0-9A-Fa-f]{8}$")).match(digits).hasMatch())
+    if (digits.size() != 8 ||
+        !QRegularExpression(QStringLiteral("^[0-9A-Fa-f]{8}$")).match(digits).hasMatch())
         return std::nullopt;
     return QByteArray::fromHex(digits.toLatin1());
 }
@@ -122,8 +124,10 @@ std::optional<QString> parseFault(const QJsonObject& json, Fault& fault) {
         fault.transfer = *t;
     }
     const auto at = json.value(QLatin1String("at"));
-    if (at.isString() && at.toString() == QLatin1String("start")) fault.at = -1;
-    else PABX_TRY(readInt(json, "at", fault.at, where));
+    if (at.isString() && at.toString() == QLatin1String("start"))
+        fault.at = -1;
+    else
+        PABX_TRY(readInt(json, "at", fault.at, where));
     PABX_TRY(readInt(json, "times", fault.times, where));
     if (fault.kind == FaultKind::Model) {
         if (!json.value(QLatin1String("value")).isDouble())
@@ -170,14 +174,15 @@ std::optional<QString> applyJson(SimConfig& c, const QJsonObject& json, const QS
     PABX_TRY(readBool(modem, "echo", c.modem.echo, m));
     PABX_TRY(readBool(modem, "hangUpOnAth", c.modem.hangUpOnAth, m));
     const auto answers = modem.value(QLatin1String("answer"));
-    if (answers.isString()) c.modem.answers = QStringList{answers.toString()};
+    if (answers.isString())
+        c.modem.answers = QStringList{answers.toString()};
     else if (answers.isArray()) {
         c.modem.answers.clear();
         for (const auto& a : answers.toArray()) c.modem.answers.append(a.toString());
     }
-    static const QStringList knownAnswers{QStringLiteral("connect"),    QStringLiteral("busy"),
-                                          QStringLiteral("noAnswer"),   QStringLiteral("noDialtone"),
-                                          QStringLiteral("noCarrier"),  QStringLiteral("silent")};
+    static const QStringList knownAnswers{QStringLiteral("connect"),   QStringLiteral("busy"),
+                                          QStringLiteral("noAnswer"),  QStringLiteral("noDialtone"),
+                                          QStringLiteral("noCarrier"), QStringLiteral("silent")};
     if (c.modem.answers.isEmpty()) return QStringLiteral("modem.answer: at least one answer is needed");
     for (const QString& a : std::as_const(c.modem.answers))
         if (!knownAnswers.contains(a)) return QStringLiteral("modem.answer: unknown answer \"%1\"").arg(a);
@@ -226,10 +231,10 @@ std::optional<QString> applyJson(SimConfig& c, const QJsonObject& json, const QS
     const QJsonObject outputs = json.value(QLatin1String("outputs")).toObject();
     const QString o = QStringLiteral("outputs");
     const std::array<std::pair<const char*, QString*>, 5> outs{{{"deviceFile", &c.outputs.deviceFile},
-                                                               {"memory", &c.outputs.memory},
-                                                               {"log", &c.outputs.log},
-                                                               {"state", &c.outputs.state},
-                                                               {"xmodem", &c.outputs.xmodem}}};
+                                                                {"memory", &c.outputs.memory},
+                                                                {"log", &c.outputs.log},
+                                                                {"state", &c.outputs.state},
+                                                                {"xmodem", &c.outputs.xmodem}}};
     for (const auto& [key, target] : outs) {
         if (!outputs.contains(QLatin1String(key))) continue;
         PABX_TRY(readString(outputs, key, path, o));

@@ -55,9 +55,9 @@ struct Fault {
     // counted from 0 (firmware receiver) or 0 (clock, enter-loader) where the fault strikes; -1 is
     // the answer to an upload's start frame.
     int at = 0;
-    int times = 1;  // how often it strikes; -1: every time
-    int value = 0;          // Model: the model number to report
-    QByteArray letters;     // Family: the two letters to report
+    int times = 1;       // how often it strikes; -1: every time
+    int value = 0;       // Model: the model number to report
+    QByteArray letters;  // Family: the two letters to report
     int fired = 0;
 
     bool spent() const { return times >= 0 && fired >= times; }
@@ -87,12 +87,12 @@ struct LoaderConfig {
     QByteArray guard;   // the four guard bytes of the enter-loader frame; empty: never accepted
     QString eraseCode;  // the eight digits of the erase command; empty: never accepted
     bool startInLoader = false;
-    int restartDelayMs = 300;     // from accepting the enter-loader frame to the first countdown text
+    int restartDelayMs = 300;  // from accepting the enter-loader frame to the first countdown text
     int countdownSeconds = 5;
     int countdownTickMs = 1000;
     bool applicationPresent = true;
     bool flashEmpty = false;
-    int flashChecks = 0;          // "Check Flash Empty at" texts before "Start XModem Upgrade..."
+    int flashChecks = 0;  // "Check Flash Empty at" texts before "Start XModem Upgrade..."
     int flashCheckIntervalMs = 500;
     int eraseMs = 1000;
     bool upgradeAnswersC = false;  // a lone "C" instead of the text after "upgrade"
@@ -106,12 +106,12 @@ struct LoaderConfig {
 };
 
 struct TimingConfig {
-    int replyDelayMs = 20;    // from the frame to its answer
-    int replyGapMs = -1;      // least quiet time between two answers; -1: 150 ms, 400 ms with the modem
-    int splitGapMs = 200;     // the gap inside a split frame
-    int frameTimeoutMs = 500; // an incomplete frame is dropped after this much quiet
+    int replyDelayMs = 20;     // from the frame to its answer
+    int replyGapMs = -1;       // least quiet time between two answers; -1: 150 ms, 400 ms with the modem
+    int splitGapMs = 200;      // the gap inside a split frame
+    int frameTimeoutMs = 500;  // an incomplete frame is dropped after this much quiet
     int idleTimeoutMs = 10000;
-    int nakFollowUpMs = 1000; // after a negative answer to a block request, the block follows by itself
+    int nakFollowUpMs = 1000;  // after a negative answer to a block request, the block follows by itself
     int lateBlockDelayMs = 300;
 };
 

@@ -39,19 +39,19 @@ private:
 // What the exchange keeps besides its memory, for the tests to read back: the clock it was set to,
 // the SMDR code, the modem's commands, the boot loader's doings.
 struct SimState {
-    QJsonObject clock;        // the last clock setting, empty until one arrived
+    QJsonObject clock;  // the last clock setting, empty until one arrived
     int clockSettings = 0;
-    QByteArray smdrCoded;     // the 8 coded SMDR bytes of the last setting
-    QJsonArray modemCommands; // every command line the modem took, as text
-    QJsonArray dialled;       // the dial strings, as typed after "D"
+    QByteArray smdrCoded;      // the 8 coded SMDR bytes of the last setting
+    QJsonArray modemCommands;  // every command line the modem took, as text
+    QJsonArray dialled;        // the dial strings, as typed after "D"
     int hangUps = 0;
     QString mode = QStringLiteral("exchange");
     QJsonArray loaderCommands;
     int loaderEntries = 0;
     int erased = 0;
-    QJsonObject xmodem;       // packets, naks, duplicates, complete, cancelled
-    int uploadBlocks = 0;     // blocks stored by uploads
-    int nakReplies = 0;       // negative answers sent
+    QJsonObject xmodem;    // packets, naks, duplicates, complete, cancelled
+    int uploadBlocks = 0;  // blocks stored by uploads
+    int nakReplies = 0;    // negative answers sent
 
     QJsonObject toJson() const;
 };

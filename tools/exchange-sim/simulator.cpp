@@ -1,13 +1,13 @@
 #include "simulator.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace pabx::sim {
 
@@ -66,7 +66,8 @@ bool Simulator::start(QString* error) {
         m_modem = std::make_unique<HayesModem>(m_config.modem, m_state, m_log);
         connect(m_modem.get(), &HayesModem::toLine, this, &Simulator::lineWrite);
         connect(m_modem.get(), &HayesModem::toExchange, this, &Simulator::toApplication);
-        connect(m_modem.get(), &HayesModem::hungUp, this, [this] { m_exchange->reset(QStringLiteral("call ended")); });
+        connect(m_modem.get(), &HayesModem::hungUp, this,
+                [this] { m_exchange->reset(QStringLiteral("call ended")); });
         connect(m_exchange.get(), &Exchange::carrierLost, m_modem.get(), &HayesModem::dropCarrier);
     } else {
         connect(m_exchange.get(), &Exchange::carrierLost, this,
@@ -94,30 +95,38 @@ bool Simulator::start(QString* error) {
 
     if (!saveFile(m_config.outputs.deviceFile, m_line.devicePath().toLocal8Bit() + '\n', error)) return false;
     reply(m_line.devicePath().toLocal8Bit());
-    m_log.note(QStringLiteral("exchange on %1, model %2, %3 blocks, %4 speed-dial blocks, %5 force-account-code blocks%6")
-                   .arg(m_line.devicePath())
-                   .arg(m_memory.modelNumber())
-                   .arg(m_memory.blocks().size())
-                   .arg(m_memory.speedDialBlocks().size())
-                   .arg(m_memory.facBlocks().size())
-                   .arg(m_modem ? QStringLiteral(", behind a modem") : QString()));
+    m_log.note(
+        QStringLiteral(
+            "exchange on %1, model %2, %3 blocks, %4 speed-dial blocks, %5 force-account-code blocks%6")
+            .arg(m_line.devicePath())
+            .arg(m_memory.modelNumber())
+            .arg(m_memory.blocks().size())
+            .arg(m_memory.speedDialBlocks().size())
+            .arg(m_memory.facBlocks().size())
+            .arg(m_modem ? QStringLiteral(", behind a modem") : QString()));
     if (m_config.loader.startInLoader) m_loader->start();
     return true;
 }
 
 void Simulator::fromLine(const QByteArray& bytes) {
-    if (m_modem) m_modem->fromLine(bytes);
-    else toApplication(bytes);
+    if (m_modem)
+        m_modem->fromLine(bytes);
+    else
+        toApplication(bytes);
 }
 
 void Simulator::toApplication(const QByteArray& bytes) {
-    if (m_loader->active()) m_loader->fromLine(bytes);
-    else m_exchange->receive(bytes);
+    if (m_loader->active())
+        m_loader->fromLine(bytes);
+    else
+        m_exchange->receive(bytes);
 }
 
 void Simulator::fromExchange(const QByteArray& bytes) {
-    if (m_modem) m_modem->fromExchange(bytes);
-    else lineWrite(bytes);
+    if (m_modem)
+        m_modem->fromExchange(bytes);
+    else
+        lineWrite(bytes);
 }
 
 void Simulator::lineWrite(const QByteArray& bytes) {
@@ -166,8 +175,10 @@ void Simulator::control(const QByteArray& line) {
     } else if (line.startsWith("faults ")) {
         const QJsonDocument doc = QJsonDocument::fromJson(line.mid(7));
         QList<Fault> faults;
-        if (!doc.isArray()) reply(QByteArrayLiteral("error faults: a JSON list is needed"));
-        else if (auto e = parseFaults(doc.array(), faults)) reply("error " + e->toUtf8());
+        if (!doc.isArray())
+            reply(QByteArrayLiteral("error faults: a JSON list is needed"));
+        else if (auto e = parseFaults(doc.array(), faults))
+            reply("error " + e->toUtf8());
         else {
             m_config.faults = faults;
             m_log.note(QStringLiteral("faults replaced: %1").arg(faults.size()));

@@ -9,9 +9,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "uitext/texttable.h"
 #include "widgets/plaintext.h"
 #include "widgets/shellopener.h"
-#include "uitext/texttable.h"
 
 namespace pabx {
 

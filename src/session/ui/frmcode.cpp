@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <QValidator>
 
+#include "uitext/texttable.h"
 #include "widgets/dialogservice.h"
 #include "widgets/plaintext.h"
-#include "uitext/texttable.h"
 
 namespace pabx {
 

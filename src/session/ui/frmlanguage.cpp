@@ -17,10 +17,10 @@
 #include "core/programfolder.h"
 #include "core/savedprogpasswords.h"
 #include "core/startupfile.h"
-#include "widgets/dialogservice.h"
-#include "widgets/plaintext.h"
 #include "uitext/languagesections.h"
 #include "uitext/texttable.h"
+#include "widgets/dialogservice.h"
+#include "widgets/plaintext.h"
 
 namespace pabx {
 

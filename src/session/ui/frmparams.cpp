@@ -15,12 +15,12 @@
 #include "core/folderlisting.h"
 #include "core/helpers.h"
 #include "core/inifile.h"
-#include "session/keychords.h"
 #include "core/mainstate.h"
 #include "core/programfolder.h"
+#include "session/keychords.h"
+#include "uitext/texttable.h"
 #include "widgets/dialogservice.h"
 #include "widgets/plaintext.h"
-#include "uitext/texttable.h"
 
 namespace pabx {
 

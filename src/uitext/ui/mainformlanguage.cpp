@@ -8,10 +8,10 @@
 #include "core/mainstate.h"
 #include "core/model.h"
 #include "core/programfolder.h"
-#include "widgets/stringgrid.h"
 #include "formcontrols.h"
 #include "uitext/readpatterns.h"
 #include "uitext/texttable.h"
+#include "widgets/stringgrid.h"
 
 namespace pabx {
 

@@ -18,7 +18,6 @@
 #include "core/helpers.h"
 #include "core/inifile.h"
 #include "mainwindow/frmmain.h"
-#include "widgets/stringgrid.h"
 #include "support/fakeserialport.h"
 #include "support/scripteddialogs.h"
 #include "support/startupfixture.h"
@@ -26,6 +25,7 @@
 #include "support/windowtexts.h"
 #include "uitext/languagesections.h"
 #include "uitext/texttable.h"
+#include "widgets/stringgrid.h"
 
 using namespace pabx;
 

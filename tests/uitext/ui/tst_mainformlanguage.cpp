@@ -7,14 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "mainwindow/frmmain.h"
 #include "core/programfolder.h"
+#include "mainwindow/frmmain.h"
 #include "session/ui/frmlanguage.h"
-#include "widgets/stringgrid.h"
 #include "support/testprogramfolder.h"
 #include "support/windowtexts.h"
 #include "uitext/readpatterns.h"
 #include "uitext/ui/mainformlanguage.h"
+#include "widgets/stringgrid.h"
 
 using namespace pabx;
 

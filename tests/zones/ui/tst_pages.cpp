@@ -11,8 +11,8 @@
 #include <QToolButton>
 
 #include "mainwindow/frmmain.h"
-#include "widgets/stringgrid.h"
 #include "support/testprogramfolder.h"
+#include "widgets/stringgrid.h"
 
 using namespace pabx;
 

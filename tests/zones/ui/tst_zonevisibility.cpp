@@ -5,13 +5,13 @@
 #include <QMenu>
 #include <QTest>
 
-#include "mainwindow/frmmain.h"
 #include "core/modeldefinition.h"
 #include "core/modelloader.h"
-#include "zones/zonevisibility.h"
+#include "mainwindow/frmmain.h"
 #include "support/fakeserialport.h"
 #include "support/modelfixture.h"
 #include "support/testprogramfolder.h"
+#include "zones/zonevisibility.h"
 
 using namespace pabx;
 using test::DefinitionFixture;
