@@ -20,8 +20,7 @@ struct MainState {
 
     DataImage dataImage;     // DataImage: the data being edited; the data file byte for byte
     DataImage receiveImage;  // ReceiveImage: where downloads land before they reach the data image
-    uint8_t WaitingForReply = 0;
-    uint8_t CleanFlag = 1;  // 1: no unsaved edits
+    uint8_t CleanFlag = 1;   // 1: no unsaved edits
 
     std::array<uint8_t, 256> TransferList{};
     std::array<QString, 256> TransferListText{};
@@ -67,7 +66,6 @@ struct MainState {
     QString URLAddress;
 
     uint8_t OpenInProgress = 0;
-    uint8_t AbortRequested = 0;
     uint8_t LoginCancelled = 0;
     uint8_t ModemBusy = 0;
     uint8_t LinkUp = 0;

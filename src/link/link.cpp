@@ -1,16 +1,39 @@
 #include "link.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
-#include "core/mainstate.h"
+#include <algorithm>
 
 namespace pabx {
 
-Link::Link(MainState& state, SerialPort& port, QObject* parent)
-    : QObject(parent), m_state(state), m_port(port) {
-    connect(&m_port, &SerialPort::chunkReceived, this, &Link::Comm1ReceiveData);
+// Puts the coroutine on the list of suspended waits; the link resumes it.
+struct Link::Suspend {
+    Link& link;
+    Wait& wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) {
+        wait.handle = handle;
+        link.m_waits.push_back(&wait);
+    }
+    void await_resume() const noexcept {}
+};
+
+Link::Link(SerialPort& port, const LinkTiming& timing, QObject* parent)
+    : QObject(parent), m_port(port), m_timing(timing) {
+    m_quiet.setSingleShot(true);
+    m_readIntervalMs = m_timing.readIntervalRs232Ms;
+    // Queued, so that what a chunk resumes never runs inside the port's own read.
+    connect(&m_port, &SerialPort::bytesReceived, this, &Link::onBytes, Qt::QueuedConnection);
+    connect(&m_quiet, &QTimer::timeout, this, &Link::onQuiet);
     connect(&m_timer1, &QTimer::timeout, this, &Link::Timer1Timer);
+}
+
+// A wait still suspended now is never resumed: whatever awaits it goes with the objects it uses.
+Link::~Link() = default;
+
+bool Link::open(const PortSettings& settings) {
+    m_quiet.stop();
+    m_assembler.clear();
+    m_readIntervalMs = settings.readIntervalMs;
+    return m_port.open(settings);
 }
 
 bool Link::SendControlFrame(uint8_t code) {
@@ -24,35 +47,94 @@ bool Link::SendBlockRequest(uint8_t block) {
     return GoOn != 0;
 }
 
-bool Link::waitForReply(int maxTicks) {
-    ++m_busyDepth;
-    m_state.WaitingForReply = 1;
-    TimerTicks = 0;
-    m_timer1.start(timing().tickMs);
-    while (m_state.WaitingForReply != 0 && TimerTicks < maxTicks)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    m_timer1.stop();
-    const bool answered = m_state.WaitingForReply == 0;
-    if (--m_busyDepth == 0) emit unwound();
-    return answered;
+QCoro::Task<bool> Link::waitForReply(int maxTicks) {
+    m_state.WaitingForReply = true;
+    m_state.TimerTicks = 0;
+    if (m_state.AbortRequested || maxTicks <= 0) co_return false;
+    Wait wait;
+    wait.maxTicks = maxTicks;
+    m_timer1.start(m_timing.tickMs);  // a fresh interval begins
+    co_await Suspend{*this, wait};
+    co_return wait.answered;
 }
 
-void Link::pause(int ms) {
-    ++m_busyDepth;
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (--m_busyDepth == 0) emit unwound();
+QCoro::Task<> Link::pause(int ms) {
+    if (m_state.AbortRequested || ms <= 0) co_return;
+    Wait wait;
+    wait.reply = false;
+    wait.pauseTimer = new QTimer(this);
+    wait.pauseTimer->setSingleShot(true);
+    connect(wait.pauseTimer, &QTimer::timeout, this, [this, w = &wait] { resume({w}); });
+    wait.pauseTimer->start(ms);
+    co_await Suspend{*this, wait};
+}
+
+void Link::abort() {
+    m_state.AbortRequested = true;
+    // Resumed from the event loop, not from inside the caller (a click, the close query).
+    QMetaObject::invokeMethod(this, &Link::wakeAborted, Qt::QueuedConnection);
+}
+
+void Link::wakeAborted() {
+    if (m_state.AbortRequested) resume(m_waits);
+}
+
+void Link::resume(std::vector<Wait*> waits) {
+    for (Wait* wait : waits) {
+        std::erase(m_waits, wait);
+        if (wait->pauseTimer) {
+            wait->pauseTimer->stop();
+            wait->pauseTimer->deleteLater();
+            wait->pauseTimer = nullptr;
+        }
+    }
+    if (!replyWaitRunning()) m_timer1.stop();
+    // A resumed coroutine may begin new waits; the ones taken here are off the list already.
+    for (Wait* wait : waits) wait->handle.resume();
+}
+
+bool Link::replyWaitRunning() const {
+    return std::any_of(m_waits.begin(), m_waits.end(), [](const Wait* w) { return w->reply; });
+}
+
+void Link::onBytes(const QByteArray& bytes) {
+    const QList<QByteArray> frames = m_assembler.feed(bytes);
+    if (!m_assembler.hasPending())
+        m_quiet.stop();
+    else if (m_assembler.holdsPartialFrame())
+        // The rest of a frame is awaited longer than a quiet gap in text: a frame paused in the middle
+        // stays one frame; one cut short is handed on as it is after a tick of silence.
+        m_quiet.start(std::max(m_readIntervalMs, m_timing.tickMs));
+    else
+        m_quiet.start(m_readIntervalMs);
+    for (const QByteArray& frame : frames) Comm1ReceiveData(frame);
+}
+
+void Link::onQuiet() {
+    const QByteArray chunk = m_assembler.flush();
+    if (!chunk.isEmpty()) Comm1ReceiveData(chunk);
 }
 
 void Link::Comm1ReceiveData(const QByteArray& chunk) {
     ReceiveBuffer = chunk.left(8000);
-    m_state.WaitingForReply = 0;
+    m_state.WaitingForReply = false;
     emit chunkHandled(chunk);
+    std::vector<Wait*> answered;
+    for (Wait* wait : m_waits) {
+        if (!wait->reply) continue;
+        wait->answered = true;
+        answered.push_back(wait);
+    }
+    resume(std::move(answered));
 }
 
 void Link::Timer1Timer() {
-    ++TimerTicks;
+    ++m_state.TimerTicks;
+    std::vector<Wait*> timedOut;
+    for (Wait* wait : m_waits) {
+        if (wait->reply && ++wait->ticks >= wait->maxTicks) timedOut.push_back(wait);
+    }
+    resume(std::move(timedOut));
 }
 
 }  // namespace pabx

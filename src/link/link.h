@@ -1,28 +1,50 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QObject>
 #include <QTimer>
+#include <coroutine>
+#include <vector>
 
+#include "frameassembler.h"
 #include "frames.h"
 #include "linktiming.h"
 #include "serialport.h"
 
 namespace pabx {
 
-struct MainState;
+// Where the line's waiting stands. WaitingForReply is set by a wait and cleared by every chunk that
+// arrives; TimerTicks counts the ticks of the wait begun last; AbortRequested is the user's
+// Disconnect, kept until the next transfer clears it.
+struct LinkState {
+    bool WaitingForReply = false;
+    int TimerTicks = 0;
+    bool AbortRequested = false;
+};
 
 // The line to the exchange as the program's logic uses it: the port, the frame being sent, the last
-// chunk received, and the waits. A wait serves window messages until the receive handler has seen an
-// answer or the tick limit has passed; a pause serves only painting, never user input, so nothing a
-// user clicks can run in the middle of the line's timing.
+// chunk received, and the waits. Received bytes are cut into frames by their length byte and handed on
+// the moment a frame is whole; anything else is handed on when the line has been quiet for the read
+// interval. Waits and pauses are coroutines: the caller is suspended and the window's own event loop
+// runs on, never a nested one. A wait resumes with the first chunk, after its ticks, or at once when
+// the user aborts.
 class Link final : public QObject {
     Q_OBJECT
 public:
-    Link(MainState& state, SerialPort& port, QObject* parent = nullptr);
+    explicit Link(SerialPort& port, const LinkTiming& timing = {}, QObject* parent = nullptr);
+    ~Link() override;
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
 
     SerialPort& port() { return m_port; }
-    LinkTiming& timing() { return LinkTiming::current(); }
+    const LinkTiming& timing() const { return m_timing; }
+    void setTiming(const LinkTiming& timing) { m_timing = timing; }
+    const LinkState& state() const { return m_state; }
+
+    // Opens the port; the settings' read interval is the quiet time that ends a chunk of text.
+    bool open(const PortSettings& settings);
+    void setReadInterval(int ms) { m_readIntervalMs = ms; }
 
     // Writes the control frame into TxFrame and hands it to the port. Nothing is sent on a closed
     // port; the result says whether the port took the frame.
@@ -33,32 +55,57 @@ public:
     // The class of the last received chunk.
     ReplyClass ClassifyReply() const { return pabx::ClassifyReply(ReceiveBuffer); }
 
-    // Serves window messages until an answer arrives or maxTicks ticks of Timer1 have passed.
-    // True when an answer arrived.
-    bool waitForReply(int maxTicks);
-    void pause(int ms);
+    // Resumes as soon as a chunk arrives (true), after maxTicks ticks without one, or at once when
+    // the user has aborted (false). A chunk that came before the wait began does not count.
+    QCoro::Task<bool> waitForReply(int maxTicks);
+    // Resumes after ms, or at once when the user has aborted.
+    QCoro::Task<> pause(int ms);
 
-    // Depth of waits and pauses now running: a close that finds one running must let it unwind.
-    int busyDepth() const { return m_busyDepth; }
+    // The user's Disconnect: every running wait and pause resumes at once, and every later one
+    // returns at once until clearAbort().
+    void abort();
+    // A new exchange with the exchange begins: waits wait again.
+    void clearAbort() { m_state.AbortRequested = false; }
+    // True while a wait or pause is suspended.
+    bool waiting() const { return !m_waits.empty(); }
 
-    int TimerTicks = 0;
     QByteArray ReceiveBuffer;  // the last received chunk
     QByteArray TxFrame;        // the frame being sent
     uint8_t GoOn = 1;
 
 signals:
-    // Emitted when the last running wait or pause has returned.
-    void unwound();
+    // A chunk was received and handled: the receive lamp, and later the modem and loader reactions.
     void chunkHandled(const QByteArray& chunk);
 
 private:
+    // One suspended wait or pause, kept in the coroutine's frame while it is suspended.
+    struct Wait {
+        bool reply = true;  // a wait for an answer; else a pause
+        int maxTicks = 0;
+        int ticks = 0;
+        bool answered = false;
+        QTimer* pauseTimer = nullptr;
+        std::coroutine_handle<> handle;
+    };
+    struct Suspend;
+
+    void onBytes(const QByteArray& bytes);
+    void onQuiet();
     void Comm1ReceiveData(const QByteArray& chunk);
     void Timer1Timer();
+    void wakeAborted();
+    // Takes the waits off the list and resumes them, in order. A copy: the list may be m_waits.
+    void resume(std::vector<Wait*> waits);
+    bool replyWaitRunning() const;
 
-    MainState& m_state;
     SerialPort& m_port;
+    LinkTiming m_timing;
+    LinkState m_state;
+    FrameAssembler m_assembler;
+    QTimer m_quiet;
+    int m_readIntervalMs = 100;
     QTimer m_timer1;
-    int m_busyDepth = 0;
+    std::vector<Wait*> m_waits;
 };
 
 }  // namespace pabx

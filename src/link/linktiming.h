@@ -2,18 +2,16 @@
 
 namespace pabx {
 
-// Every tick, wait and pause of the serial line in one place. The defaults are the exchange's own
-// figures; tests shorten them.
+// Every tick, wait and pause of the serial line in one place, given to the link. The defaults are the
+// exchange's own figures; tests shorten them.
 struct LinkTiming {
     int tickMs = 1000;              // one tick of Timer1
     int replyWaitTicks = 6;         // a transfer's wait for the exchange's answer
     int closeWaitTicks = 3;         // the close query's wait on a modem link
     int endSessionPauseMs = 1000;   // after the end-of-session frame, before the port closes
-    int readIntervalRs232Ms = 100;  // quiet time that ends a received chunk on a direct line
+    int readIntervalRs232Ms = 100;  // quiet time that ends a received chunk of text on a direct line
     int readIntervalModemMs = 300;  // the same through a modem
     int reopenPauseMs = 1000;       // between closing and reopening the port for a new speed
-
-    static LinkTiming& current();
 };
 
 }  // namespace pabx

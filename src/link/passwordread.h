@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -9,12 +9,12 @@
 namespace pabx {
 
 class Link;
-struct MainState;
 
-// What the programming-password read needs from the window around it.
+// What the programming-password read needs from the window around it. Plain callbacks; the dialog's
+// returns the coroutine that shows it, so the read goes on only once the dialog is closed.
 struct PasswordReadHooks {
     // Shows the confirmation dialog with the password bytes the exchange sent.
-    std::function<void(const std::array<uint8_t, 8>&)> showDialog;
+    std::function<QCoro::Task<>(std::array<uint8_t, 8>)> showDialog;
     // True once the program is ending: the read stops at once.
     std::function<bool()> stopped;
     // The progress box's gauge while a block is awaited.
@@ -23,10 +23,10 @@ struct PasswordReadHooks {
 
 // Reads the programming password the exchange holds and hands it to the confirmation dialog: asks the
 // exchange to identify itself, goes on only for the families that have such a password, requests the
-// first Zone301 block and shows the dialog for every data answer, until a wait runs out. Nothing is
-// shown when the exchange does not answer or belongs to another family. The Zone301 blocks are written
-// into TransferList.
-void ConfirmProgrammingPassword(Link& link, MainState& state, const QList<uint8_t>& zone301Blocks,
-                                const PasswordReadHooks& hooks);
+// first Zone301 block and shows the dialog for every data answer, until a wait runs out or the user
+// aborts. Nothing is shown when the exchange does not answer or belongs to another family. The Zone301
+// blocks are written into transferList, which must outlive the read.
+QCoro::Task<> ConfirmProgrammingPassword(Link& link, std::array<uint8_t, 256>& transferList,
+                                         QList<uint8_t> zone301Blocks, PasswordReadHooks hooks);
 
 }  // namespace pabx

@@ -26,9 +26,7 @@ PortOpenFailure failureOf(QSerialPort::SerialPortError error, const QString& dev
 }  // namespace
 
 QtSerialPort::QtSerialPort(QObject* parent) : SerialPort(parent) {
-    m_quiet.setSingleShot(true);
     connect(&m_port, &QSerialPort::readyRead, this, &QtSerialPort::onReadyRead);
-    connect(&m_quiet, &QTimer::timeout, this, &QtSerialPort::onQuiet);
     connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         // A pulled cable or a vanished device: the port is of no further use.
         if (error == QSerialPort::ResourceError && m_port.isOpen()) {
@@ -50,7 +48,6 @@ bool QtSerialPort::open(const PortSettings& settings) {
     m_port.setParity(QSerialPort::NoParity);
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
-    m_quiet.setInterval(settings.readIntervalMs);
     m_baudRate = settings.baudRate;
     if (!m_port.open(QIODevice::ReadWrite)) {
         m_failure = failureOf(m_port.error(), settings.device);
@@ -63,8 +60,6 @@ bool QtSerialPort::open(const PortSettings& settings) {
 }
 
 void QtSerialPort::close() {
-    m_quiet.stop();
-    m_pending.clear();
     if (m_port.isOpen()) m_port.close();
 }
 
@@ -88,15 +83,8 @@ int QtSerialPort::baudRate() const {
 }
 
 void QtSerialPort::onReadyRead() {
-    m_pending += m_port.readAll();
-    m_quiet.start();
-}
-
-void QtSerialPort::onQuiet() {
-    if (m_pending.isEmpty()) return;
-    const QByteArray chunk = std::exchange(m_pending, {});
-    QMetaObject::invokeMethod(
-        this, [this, chunk] { emit chunkReceived(chunk); }, Qt::QueuedConnection);
+    const QByteArray bytes = m_port.readAll();
+    if (!bytes.isEmpty()) emit bytesReceived(bytes);
 }
 
 }  // namespace pabx

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QSerialPort>
-#include <QTimer>
 
 #include "serialport.h"
 
 namespace pabx {
 
-// The real serial port. Bytes are collected as they arrive and handed on as one chunk when the line
-// has been quiet for the read-interval time; the chunk is delivered through a queued call, so a
-// handler that pumps messages (a wait, a message box) keeps receiving.
+// The real serial port: QSerialPort, eight data bits, no parity, one stop bit, no flow control.
+// Received bytes are handed on as each read brings them.
 class QtSerialPort final : public SerialPort {
     Q_OBJECT
 public:
@@ -27,11 +25,8 @@ public:
 
 private:
     void onReadyRead();
-    void onQuiet();
 
     QSerialPort m_port;
-    QTimer m_quiet;
-    QByteArray m_pending;
     QString m_error;
     PortOpenFailure m_failure = PortOpenFailure::None;
     int m_baudRate = 2400;

@@ -9,15 +9,15 @@ namespace pabx {
 struct PortSettings {
     QString device;  // the device path the port name maps to
     int baudRate = 2400;
-    int readIntervalMs = 100;  // quiet time that ends a received chunk
+    int readIntervalMs = 100;  // quiet time that ends a received chunk that is not a frame (Link)
 };
 
 // Why a port could not be opened, as far as the system tells.
 enum class PortOpenFailure { None, NotFound, InUse, NoAccess, Other };
 
-// The serial port as the link sees it: open, close, send, and received bytes handed on in chunks, on
-// the window thread, each chunk ending where the line went quiet. The program uses a real port; tests
-// use an in-process fake or a pseudo-terminal.
+// The serial port as the link sees it: open, close, send, and the received bytes handed on as they
+// arrive, on the window thread. Cutting them into frames and chunks is the link's business, the same
+// for every port. The program uses a real port; tests use an in-process fake or a pseudo-terminal.
 class SerialPort : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +38,7 @@ public:
     virtual PortOpenFailure openFailure() const { return PortOpenFailure::Other; }
 
 signals:
-    void chunkReceived(const QByteArray& chunk);
+    void bytesReceived(const QByteArray& bytes);
 };
 
 }  // namespace pabx

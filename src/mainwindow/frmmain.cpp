@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ std::unique_ptr<SerialPort> orRealPort(std::unique_ptr<SerialPort> port) {
 }  // namespace
 
 TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
-    : QMainWindow(parent), m_port(orRealPort(std::move(port))), m_link(m_state, *m_port) {
+    : QMainWindow(parent), m_port(orRealPort(std::move(port))), m_link(*m_port) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QVR"));
 
@@ -88,10 +89,6 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     ShowTextsPlain(*this);
     fitFirstSize();
-
-    connect(&m_link, &Link::unwound, this, [this] {
-        if (m_closePending) QTimer::singleShot(0, this, &TfrmMain::finishClose);
-    });
 
     // Constructor defaults that differ from zero.
     m_state.ModelCode = 7;
@@ -303,7 +300,7 @@ bool TfrmMain::openPort(int baudRate) {
     settings.baudRate = baudRate;
     settings.readIntervalMs =
         m_state.LinkMode == 1 ? m_link.timing().readIntervalModemMs : m_link.timing().readIntervalRs232Ms;
-    if (!m_port->open(settings)) {
+    if (!m_link.open(settings)) {
         DialogService::current().error(this, PortOpenMessage(startUp, m_state.ComPortNumber,
                                                              m_port->openFailure(), m_port->errorString()));
         return false;
@@ -359,31 +356,65 @@ void TfrmMain::ApplyModelZoneVisibility() {
     ApplyZoneVisibility(this, ModelZoneVisibility(m_model.definition()));
 }
 
-bool TfrmMain::FormCloseQuery() {
-    if (m_state.ScreenLocked != 0) return false;
-    DialogService& dialogs = DialogService::current();
-    if (m_state.CleanFlag == 0) {
-        if (dialogs.confirm(this, m_texts.messageString(49))) return false;
-    } else if (!dialogs.confirm(this, m_texts.messageString(5))) {
-        if (m_state.LinkMode == 1) m_link.waitForReply(m_link.timing().closeWaitTicks);
-        return false;
-    }
-    return true;
+void TfrmMain::enterLine() {
+    if (m_lineBusy++ > 0) return;
+    // Ruling out user input by disabling, not by filtering events: the window still paints, and the
+    // boxes it opens (the closing question, later the progress box) stay usable.
+    ToolBar1->setEnabled(false);
+    centralWidget()->setEnabled(false);
+    statusBar()->setEnabled(false);
 }
 
-void TfrmMain::endSession() {
-    m_closePending = false;
-    m_closing = true;
+void TfrmMain::leaveLine() {
+    if (--m_lineBusy > 0) return;
+    ToolBar1->setEnabled(true);
+    centralWidget()->setEnabled(true);
+    statusBar()->setEnabled(true);
+    emit lineIdle();
+}
+
+QCoro::Task<bool> TfrmMain::FormCloseQuery() {
+    if (m_state.ScreenLocked != 0) co_return false;
+    DialogService& dialogs = DialogService::current();
+    if (m_state.CleanFlag == 0) {
+        if (co_await dialogs.askYesNo(this, m_texts.messageString(49))) co_return false;
+    } else if (!co_await dialogs.askYesNo(this, m_texts.messageString(5))) {
+        if (m_state.LinkMode == 1) {
+            LineBusy busy(*this);
+            co_await m_link.waitForReply(m_link.timing().closeWaitTicks);
+        }
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<> TfrmMain::endSession() {
+    LineBusy busy(*this);
+    // The end of the session goes out with its own timing, whatever was aborted before.
+    m_link.clearAbort();
     m_link.SendControlFrame(ControlCode::EndSession);
-    m_link.pause(m_link.timing().endSessionPauseMs);
+    co_await m_link.pause(m_link.timing().endSessionPauseMs);
     m_port->close();
 }
 
-void TfrmMain::finishClose() {
-    if (m_closing || m_link.busyDepth() > 0) return;  // the unwound signal brings us back
-    endSession();
+QCoro::Task<bool> TfrmMain::closeQuery() {
+    m_inCloseQuery = true;
+    const bool canClose = co_await FormCloseQuery();
+    m_inCloseQuery = false;
+    if (!canClose) co_return false;
+    m_closeConfirmed = true;
+    if (m_lineBusy > 0) {
+        // A read is waiting for the exchange: stop it as Disconnect does and close once it has
+        // unwound, so nothing it still holds is freed under it. The abort takes effect from the
+        // event loop, after this coroutine is already listening.
+        m_link.abort();
+        co_await qCoro(this, &TfrmMain::lineIdle);
+    }
+    co_await endSession();
+    m_closing = true;
     close();
     QCoreApplication::quit();
+    co_return true;
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -392,30 +423,17 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    if (m_inCloseQuery || m_closePending) return;
-    m_inCloseQuery = true;
-    const bool busy = m_link.busyDepth() > 0;
-    const bool canClose = FormCloseQuery();
-    m_inCloseQuery = false;
-    if (!canClose) return;
-    if (busy || m_link.busyDepth() > 0) {
-        // A transfer is waiting for the exchange: stop it as Disconnect does and close once it has
-        // unwound, so nothing it still holds is freed under it.
-        m_state.AbortRequested = 1;
-        m_closePending = true;
-        return;
-    }
-    endSession();
-    event->accept();
-    QCoreApplication::quit();
+    if (m_inCloseQuery || m_closeConfirmed) return;
+    QCoro::connect(closeQuery(), this, [] {});
 }
 
 void TfrmMain::spbExitClick() {
-    close();
-    if (!m_closing) {
+    if (m_inCloseQuery || m_closeConfirmed || m_closing) return;
+    QCoro::connect(closeQuery(), this, [this](bool closed) {
+        if (closed) return;
         setStatus(0, m_texts.uiString(2));
         setStatus(1, spbExit->toolTip());
-    }
+    });
 }
 
 }  // namespace pabx

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -55,9 +57,16 @@ public:
 
     // The start-up: run once when the window is first shown.
     void FormShow();
-    // The close query: false when the window must stay open.
-    bool FormCloseQuery();
+    // The close query: false when the window must stay open. Its question and its modem wait are
+    // awaited, so the link goes on meanwhile.
+    QCoro::Task<bool> FormCloseQuery();
+    // Asks to close; the close query decides, and the window closes once the line is free.
     void spbExitClick();
+    // True while a coroutine uses the line (the password read, the end of the session); the window
+    // then takes no input.
+    bool lineBusy() const { return m_lineBusy > 0; }
+    // True once the close query has let the window go and the session has ended.
+    bool closing() const { return m_closing; }
 
     // Opens the serial port of ComPortNumber at baudRate; a port that cannot be opened is reported
     // once and the program goes on without a link.
@@ -91,8 +100,9 @@ public:
     bool LoadDataFile(const QString& path);
     QTimer* tmrEditFile = nullptr;
 
-    // The programming-password gate and the page tab that runs it (frmmain_gate.cpp).
-    void ConfirmProgrammingPassword();
+    // The programming-password gate and the page tab that runs it (frmmain_gate.cpp). One read runs
+    // at a time; a call while one runs returns at once.
+    QCoro::Task<> ConfirmProgrammingPassword();
     void PageControl1Change();
 
     // Stand-in until the speed-dial table is built (frmmain_startup.cpp).
@@ -152,6 +162,11 @@ public:
 
     void setStatus(int panel, const QString& text);
 
+signals:
+    // The last coroutine using the line has ended: a close confirmed meanwhile goes on.
+    void lineIdle();
+
+public:
     // --- Tool bar commands, record navigation, View menu and screen lock ---
     // A tool button by its object name (spbExit .. spbAbout); nullptr while the window has none.
     QToolButton* toolButton(const char* name) const;
@@ -222,9 +237,30 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
-    void finishClose();
-    void endSession();
     void fitFirstSize();
+    // The close query and, when it lets the window go, the end of the session; true when closed.
+    QCoro::Task<bool> closeQuery();
+    // The end frame, the pause after it, and the port closed.
+    QCoro::Task<> endSession();
+    QCoro::Task<> newFile();
+    QCoro::Task<> showPasswordDialog(std::array<uint8_t, 8> code);
+    // Held by every coroutine that uses the line: while one is held the window's tool bar, pages and
+    // status bar are disabled (the boxes and dialogs it opens are not); the last one let go re-enables
+    // them and emits lineIdle.
+    class LineBusy {
+    public:
+        explicit LineBusy(TfrmMain& window) : m_window(&window) { window.enterLine(); }
+        ~LineBusy() {
+            if (m_window) m_window->leaveLine();
+        }
+        LineBusy(const LineBusy&) = delete;
+        LineBusy& operator=(const LineBusy&) = delete;
+
+    private:
+        QPointer<TfrmMain> m_window;
+    };
+    void enterLine();
+    void leaveLine();
     void createToolBar();
     void createPages();
     void bindKeyPad();
@@ -246,8 +282,9 @@ private:
 
     bool m_shown = false;
     bool m_inCloseQuery = false;
-    bool m_closePending = false;  // confirmed while a wait was running; closes once it has unwound
+    bool m_closeConfirmed = false;  // the close query said yes: nothing new starts on the line
     bool m_closing = false;
+    int m_lineBusy = 0;
 
     // Tool bar, navigation, View menu and lock.
     void connectToolCommands();

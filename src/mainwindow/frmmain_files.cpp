@@ -59,12 +59,16 @@ bool TfrmMain::LoadDataFile(const QString& path) {
 }
 
 void TfrmMain::spbNewClick() {
+    QCoro::connect(newFile(), this, [] {});
+}
+
+QCoro::Task<> TfrmMain::newFile() {
     setStatus(0, m_texts.uiString(4));
     setStatus(1, spbNew->toolTip());
     setStatus(2, m_texts.uiString(35));
     spbNew->setEnabled(false);
-    if (m_state.ProgPwdConfirmed != 1) ConfirmProgrammingPassword();
-    if (m_terminated) return;
+    if (m_state.ProgPwdConfirmed != 1) co_await ConfirmProgrammingPassword();
+    if (m_terminated) co_return;
     m_state.WizardActive = 1;
     runNewFileWizard();
     m_state.WizardActive = 0;

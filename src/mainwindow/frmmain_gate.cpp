@@ -58,33 +58,44 @@ void TfrmMain::watchUserPageChanges() {
 
 void TfrmMain::PageControl1Change() {
     if (m_state.ProgPwdConfirmed != 1 && PageControl1->currentWidget() == TabSheets[1])
-        ConfirmProgrammingPassword();
+        QCoro::connect(ConfirmProgrammingPassword(), this, [] {});
 }
 
-void TfrmMain::ConfirmProgrammingPassword() {
+QCoro::Task<> TfrmMain::ConfirmProgrammingPassword() {
     // One read at a time: a second switch to the Zone300 page while the first read waits is ignored.
-    if (m_gateRunning || m_terminated) return;
+    // Nothing new starts once the program is ending.
+    if (m_gateRunning || m_terminated || m_closeConfirmed) co_return;
     m_gateRunning = true;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{m_gateRunning};
+    LineBusy busy(*this);
+    // A Disconnect left over from before must not make this read end at once and let the user pass.
+    m_link.clearAbort();
 
     // The Zone301 blocks of the model in force (none before a model is loaded).
-    const QList<uint8_t> blocks = m_model.definition().transferBlocks(QStringLiteral("TransZone301"));
     PasswordReadHooks hooks;
-    hooks.showDialog = [this](const std::array<uint8_t, 8>& code) {
-        TfrmGet301PWD dialog(m_state, this);
-        dialog.ExpectedPasswordCode = code;
-        dialog.setEndingHooks([this] { offerSaveBeforeEnd(); }, [this] { terminateProgram(); });
-        DialogService::current().exec(dialog);
-    };
+    hooks.showDialog = [this](std::array<uint8_t, 8> code) { return showPasswordDialog(code); };
     hooks.stopped = [this] { return m_terminated; };
     hooks.progress = [this](int) {
         if (shpRec) shpRec->hide();
         if (shpSend) shpSend->show();
     };
-    pabx::ConfirmProgrammingPassword(m_link, m_state, blocks, hooks);
+    co_await pabx::ConfirmProgrammingPassword(
+        m_link, m_state.TransferList, m_model.definition().transferBlocks(QStringLiteral("TransZone301")),
+        std::move(hooks));
+}
+
+QCoro::Task<> TfrmMain::showPasswordDialog(std::array<uint8_t, 8> code) {
+    // Deleted from the event loop: the read resumes from the dialog's own signal.
+    struct DeleteLater {
+        void operator()(QObject* object) const { object->deleteLater(); }
+    };
+    const std::unique_ptr<TfrmGet301PWD, DeleteLater> dialog(new TfrmGet301PWD(m_state, this));
+    dialog->ExpectedPasswordCode = code;
+    dialog->setEndingHooks([this] { offerSaveBeforeEnd(); }, [this] { terminateProgram(); });
+    co_await DialogService::current().open(*dialog);
 }
 
 void TfrmMain::offerSaveBeforeEnd() {

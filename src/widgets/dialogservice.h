@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 #include <QUrl>
 
@@ -14,6 +15,10 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 // Every message box, modal dialog and shell "open" of the program goes through here, so that
 // headless tests can answer them. The program installs the real one; tests install their own.
+//
+// A box or dialog shown while the link waits (a question in the middle of a transfer, the closing
+// question) uses the awaitable forms, ask() and open(): they show it window-modal and suspend the
+// caller until it is closed, without a nested event loop, so the link's waits go on meanwhile.
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -31,8 +36,16 @@ public:
     virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter) = 0;
 
+    // The awaitable forms of message() and exec(). If the parent goes before the box or dialog is
+    // closed, the caller is not resumed.
+    virtual QCoro::Task<Answer> ask(QWidget* parent, Severity severity, QString title, QString text,
+                                    Buttons buttons) = 0;
+    virtual QCoro::Task<int> open(QDialog& dialog) = 0;
+
     // A Yes/No question; true for Yes.
     bool confirm(QWidget* parent, const QString& text);
+    // The same, awaited.
+    QCoro::Task<bool> askYesNo(QWidget* parent, QString text);
     void inform(QWidget* parent, const QString& text);
     void warn(QWidget* parent, const QString& text);
     void error(QWidget* parent, const QString& text);
@@ -48,6 +61,9 @@ public:
     Answer message(QWidget* parent, Severity severity, const QString& title, const QString& text,
                    Buttons buttons) override;
     int exec(QDialog& dialog) override;
+    QCoro::Task<Answer> ask(QWidget* parent, Severity severity, QString title, QString text,
+                            Buttons buttons) override;
+    QCoro::Task<int> open(QDialog& dialog) override;
     bool openUrl(const QUrl& url) override;
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter) override;

@@ -1,7 +1,7 @@
+#include <QCoroTask>
 #include <QTest>
 #include <QTimer>
 
-#include "core/mainstate.h"
 #include "link/frames.h"
 #include "link/link.h"
 #include "link/linktiming.h"
@@ -50,22 +50,42 @@ private:
     qsizetype m_seen = 0;
 };
 
+// Ticks long enough that the scripted answers always come within a wait, even on a slow machine.
+LinkTiming testTiming() {
+    LinkTiming timing;
+    timing.tickMs = 50;
+    return timing;
+}
+
 struct Rig {
-    MainState state;
     test::FakeSerialPort port;
-    Link link{state, port};
+    Link link{port, testTiming()};
+    std::array<uint8_t, 256> transferList{};
     Rig() { port.open(PortSettings{}); }
+
+    void read(const QList<uint8_t>& blocks, const PasswordReadHooks& hooks) {
+        QCoro::waitFor(ConfirmProgrammingPassword(link, transferList, blocks, hooks));
+    }
 };
+
+using Code = std::array<uint8_t, 8>;
+
+QCoro::Task<> record(QList<Code>* shown, Code code) {
+    shown->append(code);
+    co_return;
+}
+
+// Hooks whose dialog only records the code it was shown with.
+PasswordReadHooks recording(QList<Code>& shown) {
+    PasswordReadHooks hooks;
+    hooks.showDialog = [&shown](Code code) { return record(&shown, code); };
+    return hooks;
+}
 }  // namespace
 
 class TestPasswordRead : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        LinkTiming::current() = LinkTiming{};
-        LinkTiming::current().tickMs = 15;
-    }
-
     void aPasswordFamilyGetsTheDialogWithTheBlocksFirstBytes_data() {
         QTest::addColumn<QByteArray>("letters");
         QTest::newRow("SI") << QByteArray("SI");
@@ -77,14 +97,13 @@ private slots:
         Rig rig;
         const QByteArray code = QByteArray::fromHex("0102030405065F5F");
         ScriptedExchange exchange(rig.port, {{identification(letters.constData())}, {passwordBlock(code)}});
-        QList<std::array<uint8_t, 8>> dialogs;
-        ConfirmProgrammingPassword(rig.link, rig.state, {40, 41},
-                                   {[&](const auto& c) { dialogs.append(c); }, {}, {}});
+        QList<Code> dialogs;
+        rig.read({40, 41}, recording(dialogs));
         QCOMPARE(rig.port.sent(), (QList<QByteArray>{kStart, BuildBlockRequestFrame(40)}));
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(dialogs[0].data()), 8), code);
-        QCOMPARE(int(rig.state.TransferList[0]), 40);
-        QCOMPARE(int(rig.state.TransferList[1]), 41);
+        QCOMPARE(int(rig.transferList[0]), 40);
+        QCOMPARE(int(rig.transferList[1]), 41);
     }
 
     void otherFamiliesAndSilenceShowNothing_data() {
@@ -100,9 +119,9 @@ private slots:
         QFETCH(int, framesSent);
         Rig rig;
         ScriptedExchange exchange(rig.port, {answer});
-        int dialogs = 0;
-        ConfirmProgrammingPassword(rig.link, rig.state, {40}, {[&](const auto&) { ++dialogs; }, {}, {}});
-        QCOMPARE(dialogs, 0);
+        QList<Code> dialogs;
+        rig.read({40}, recording(dialogs));
+        QCOMPARE(dialogs.size(), 0);
         QCOMPARE(rig.port.sent().size(), framesSent);
     }
 
@@ -112,56 +131,68 @@ private slots:
         const QByteArray block = passwordBlock(QByteArray::fromHex("0909090909090909"));
         // The request is answered with the negative answer; the block follows on its own, twice.
         ScriptedExchange exchange(rig.port, {{identification("SI")}, {nak}});
-        int waits = 0, dialogs = 0;
-        PasswordReadHooks hooks;
+        int waits = 0;
+        QList<Code> dialogs;
+        PasswordReadHooks hooks = recording(dialogs);
         hooks.progress = [&](int k) {
             QCOMPARE(k, 1);
             if (++waits == 2 || waits == 3) rig.port.deliver(block);
         };
-        hooks.showDialog = [&](const auto&) { ++dialogs; };
-        ConfirmProgrammingPassword(rig.link, rig.state, {7}, hooks);
+        rig.read({7}, hooks);
         QCOMPARE(waits, 4);  // the negative answer, two blocks, and the wait that ran out
-        QCOMPARE(dialogs, 2);
+        QCOMPARE(dialogs.size(), 2);
         // No acknowledgement and no end of session: only the start and the one request.
         QCOMPARE(rig.port.sent().size(), 2);
     }
 
     void noBlocksListedSendsTheRequestAndEndsWithoutWaiting() {
         Rig rig;
-        rig.state.TransferList[0] = 99;
+        rig.transferList[0] = 99;
         ScriptedExchange exchange(rig.port, {{identification("SI")}, {passwordBlock(QByteArray(8, '\1'))}});
-        int dialogs = 0;
-        ConfirmProgrammingPassword(rig.link, rig.state, {}, {[&](const auto&) { ++dialogs; }, {}, {}});
+        QList<Code> dialogs;
+        rig.read({}, recording(dialogs));
         QCOMPARE(rig.port.sent(), (QList<QByteArray>{kStart, BuildBlockRequestFrame(99)}));
-        QCOMPARE(dialogs, 0);
+        QCOMPARE(dialogs.size(), 0);
+    }
+
+    // Disconnect while the block request waits: the read ends before the wait's first tick.
+    void aDisconnectEndsTheReadWithinATick() {
+        Rig rig;
+        LinkTiming timing;
+        timing.tickMs = 5000;
+        rig.link.setTiming(timing);
+        ScriptedExchange exchange(rig.port, {{identification("SI")}});  // the request goes unanswered
+        QList<Code> dialogs;
+        PasswordReadHooks hooks = recording(dialogs);
+        hooks.progress = [&rig](int) { QTimer::singleShot(20, &rig.link, [&rig] { rig.link.abort(); }); };
+        rig.read({1}, hooks);
+        QCOMPARE(dialogs.size(), 0);
+        QCOMPARE(rig.link.state().TimerTicks, 0);
+        QCOMPARE(rig.port.sent(), (QList<QByteArray>{kStart, BuildBlockRequestFrame(1)}));
     }
 
     void aClosedPortEndsTheReadAfterOneWait() {
         Rig rig;
         rig.port.close();
-        int dialogs = 0;
-        ConfirmProgrammingPassword(rig.link, rig.state, {1}, {[&](const auto&) { ++dialogs; }, {}, {}});
+        QList<Code> dialogs;
+        rig.read({1}, recording(dialogs));
         QVERIFY(rig.port.sent().isEmpty());
-        QCOMPARE(dialogs, 0);
-        QCOMPARE(rig.link.TimerTicks, LinkTiming::current().replyWaitTicks);
+        QCOMPARE(dialogs.size(), 0);
+        QCOMPARE(rig.link.state().TimerTicks, rig.link.timing().replyWaitTicks);
     }
 
     void stopsAtOnceWhenTheProgramEnds() {
         Rig rig;
         const QByteArray block = passwordBlock(QByteArray(8, '\1'));
         ScriptedExchange exchange(rig.port, {{identification("SI")}, {block}});
-        bool ending = false;
-        int dialogs = 0;
-        ConfirmProgrammingPassword(rig.link, rig.state, {1},
-                                   {[&](const auto&) {
-                                        ++dialogs;
-                                        ending = true;
-                                    },
-                                    [&] { return ending; },
-                                    {}});
-        QCOMPARE(dialogs, 1);
+        QList<Code> dialogs;
+        PasswordReadHooks hooks = recording(dialogs);
+        // The program ends once the dialog has been shown.
+        hooks.stopped = [&dialogs] { return !dialogs.isEmpty(); };
+        rig.read({1}, hooks);
+        QCOMPARE(dialogs.size(), 1);
         // It returned without waiting out another answer.
-        QCOMPARE(rig.link.TimerTicks, 0);
+        QCOMPARE(rig.link.state().TimerTicks, 0);
     }
 };
 

@@ -2,9 +2,6 @@
 #include <QTest>
 #include <functional>
 
-#include "core/mainstate.h"
-#include "link/link.h"
-#include "link/linktiming.h"
 #include "link/qtserialport.h"
 #include "support/fakeserialport.h"
 #include "support/pseudoterminal.h"
@@ -50,8 +47,6 @@ Rig makeRig(const QString& kind) {
 class TestSerialPort : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { LinkTiming::current().tickMs = 50; }
-
     void contract_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("fake") << "fake";
@@ -73,32 +68,19 @@ private slots:
         QVERIFY(port.send(QByteArray::fromHex("01FE0700F8FF0000")));
         QCOMPARE(rig.peerRead(8), QByteArray::fromHex("01FE0700F8FF0000"));
 
-        QSignalSpy chunks(&port, &SerialPort::chunkReceived);
+        // What arrives is handed on in order, however the reads fall.
+        QSignalSpy reads(&port, &SerialPort::bytesReceived);
         rig.peerWrite(QByteArray::fromHex("0102030405"));
-        QTRY_COMPARE(chunks.size(), 1);
-        QCOMPARE(chunks.at(0).at(0).toByteArray(), QByteArray::fromHex("0102030405"));
+        QByteArray received;
+        QTRY_VERIFY([&] {
+            for (; !reads.isEmpty(); reads.removeFirst()) received += reads.first().first().toByteArray();
+            return received.size() >= 5;
+        }());
+        QCOMPARE(received, QByteArray::fromHex("0102030405"));
 
         port.close();
         port.close();
         QVERIFY(!port.isOpen());
-    }
-
-    void aChunkEndsWhereTheLineGoesQuiet() {
-        Rig rig = makeRig(QStringLiteral("pty"));
-        QVERIFY(rig.port->open(rig.settings));
-        QSignalSpy chunks(rig.port.get(), &SerialPort::chunkReceived);
-        // Two bursts closer together than the read interval make one chunk...
-        rig.peerWrite(QByteArrayLiteral("abc"));
-        QTest::qWait(10);
-        rig.peerWrite(QByteArrayLiteral("def"));
-        QTRY_COMPARE(chunks.size(), 1);
-        QCOMPARE(chunks.at(0).at(0).toByteArray(), QByteArrayLiteral("abcdef"));
-        // ...bursts further apart make two.
-        rig.peerWrite(QByteArrayLiteral("gh"));
-        QTRY_COMPARE(chunks.size(), 2);
-        rig.peerWrite(QByteArrayLiteral("ij"));
-        QTRY_COMPARE(chunks.size(), 3);
-        QCOMPARE(chunks.at(2).at(0).toByteArray(), QByteArrayLiteral("ij"));
     }
 
     void aMissingDeviceIsReported() {
@@ -108,34 +90,6 @@ private slots:
         QVERIFY(!port.open(settings));
         QVERIFY(port.errorString().contains(QStringLiteral("/dev/no-such-serial-device")));
         QVERIFY(!port.isOpen());
-    }
-
-    void aWaitEndsWithTheAnswerOrAfterItsTicks() {
-        MainState state;
-        test::FakeSerialPort port;
-        port.open({});
-        Link link(state, port);
-        port.deliver(QByteArrayLiteral("answer"));
-        QVERIFY(link.waitForReply(6));
-        QCOMPARE(link.ReceiveBuffer, QByteArrayLiteral("answer"));
-        QCOMPARE(int(state.WaitingForReply), 0);
-
-        QVERIFY(!link.waitForReply(3));
-        QCOMPARE(link.TimerTicks, 3);
-        QCOMPARE(int(state.WaitingForReply), 1);
-        QCOMPARE(link.busyDepth(), 0);
-    }
-
-    void sendControlFrameKeepsTheFrame() {
-        MainState state;
-        test::FakeSerialPort port;
-        Link link(state, port);
-        QVERIFY(!link.SendControlFrame(ControlCode::EndSession));  // closed: nothing sent
-        QVERIFY(port.sent().isEmpty());
-        port.open({});
-        QVERIFY(link.SendControlFrame(ControlCode::EndSession));
-        QCOMPARE(link.TxFrame, QByteArray::fromHex("01FE0700F8FF0000"));
-        QCOMPARE(port.sent(), QList<QByteArray>{QByteArray::fromHex("01FE0700F8FF0000")});
     }
 };
 

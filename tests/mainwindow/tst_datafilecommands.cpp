@@ -73,8 +73,6 @@ class TestDataFileCommands : public QObject {
 
 private slots:
     void init() {
-        LinkTiming::current() = LinkTiming{};
-        LinkTiming::current().tickMs = 20;
         m_folder = std::make_unique<test::TestProgramFolder>();
         test::Installation installation;
         installation.dataFile = test::TestImage(2);
@@ -82,6 +80,9 @@ private slots:
         test::ScriptedDialogs dialogs;
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
         m_main = std::make_unique<TfrmMain>(std::make_unique<test::FakeSerialPort>());
+        LinkTiming timing;
+        timing.tickMs = 20;
+        m_main->link().setTiming(timing);
         m_main->FormShow();
         QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('|'))));
     }
@@ -384,6 +385,8 @@ private slots:
         test::ScriptedDialogs dialogs;
         const QByteArray before = image().toByteArray();
         m_main->spbNewClick();
+        QVERIFY(!m_main->spbNew->isEnabled());
+        QTRY_VERIFY(m_main->spbNew->isEnabled());
         // The password gate ran first (the fake exchange does not answer), then nothing more.
         auto& port = static_cast<test::FakeSerialPort&>(m_main->link().port());
         QCOMPARE(port.sent(), QList<QByteArray>{QByteArray::fromHex("01FE0400FBFF0000")});

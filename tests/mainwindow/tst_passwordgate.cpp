@@ -1,3 +1,4 @@
+#include <QCoroTask>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,8 +70,10 @@ constexpr int kRunOutTickMs = 20;
 // Conditions are awaited this long at most; they end as soon as they hold.
 constexpr int kPatienceMs = 60000;
 
-void shortenRunOut() {
-    LinkTiming::current().tickMs = kRunOutTickMs;
+void shortenRunOut(Link& link) {
+    LinkTiming timing = link.timing();
+    timing.tickMs = kRunOutTickMs;
+    link.setTiming(timing);
 }
 }  // namespace
 
@@ -83,6 +86,7 @@ class TestPasswordGate : public QObject {
     std::unique_ptr<test::SimulatedExchange> m_sim;
     std::array<uint8_t, 8> m_code{};
     int m_passwordBlock = -1;
+    LinkTiming m_timing;
 
     // Starts the exchange (with the faults given) and the program up to its running window.
     // The faults may name the password block (m_passwordBlock), known before the exchange starts.
@@ -112,6 +116,7 @@ class TestPasswordGate : public QObject {
         m_sim->mapToComPort(1);
 
         auto main = std::make_unique<TfrmMain>();
+        main->link().setTiming(m_timing);
         main->show();  // the start-up runs once the window is shown
         if (!QTest::qWaitFor([&] { return main->link().port().isOpen(); }, kPatienceMs))
             qWarning("start-up: %s", qPrintable(dialogs.texts().join(QLatin1Char('|'))));
@@ -126,8 +131,8 @@ class TestPasswordGate : public QObject {
 
     // Types into the confirmation dialog, one OK per entry; the read's wait after it then runs out
     // quickly.
-    static std::function<int(QDialog&)> typeEntries(QStringList entries, int* shown = nullptr) {
-        return [entries, shown](QDialog& dialog) {
+    static std::function<int(QDialog&)> typeEntries(Link& link, QStringList entries, int* shown = nullptr) {
+        return [&link, entries, shown](QDialog& dialog) {
             auto* gate = qobject_cast<TfrmGet301PWD*>(&dialog);
             if (!gate) return int(QDialog::Rejected);
             if (shown) ++*shown;
@@ -136,16 +141,16 @@ class TestPasswordGate : public QObject {
                 gate->edPWD->setText(entry);
                 gate->btnOK->click();
             }
-            shortenRunOut();
+            shortenRunOut(link);
             return gate->result();
         };
     }
 
 private slots:
     void init() {
-        LinkTiming::current() = LinkTiming{};
-        LinkTiming::current().tickMs = kAnswerTickMs;
-        LinkTiming::current().endSessionPauseMs = 10;
+        m_timing = LinkTiming{};
+        m_timing.tickMs = kAnswerTickMs;
+        m_timing.endSessionPauseMs = 10;
         m_folder = std::make_unique<test::TestProgramFolder>();
         TfrmGet301PWD::ProgPwdTries() = 0;
     }
@@ -160,7 +165,7 @@ private slots:
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
         auto main = startWith(dialogs);
         QVERIFY(main->link().port().isOpen());
-        dialogs.onDialog(typeEntries({typedFor(m_code)}, &shown));
+        dialogs.onDialog(typeEntries(main->link(), {typedFor(m_code)}, &shown));
 
         // A switch made by the program runs nothing.
         main->PageControl1->setCurrentIndex(1);
@@ -178,7 +183,7 @@ private slots:
         QCOMPARE(countOf(frames, kEnd), 0);
 
         // Confirmed: the tab runs no read again until a data file is opened.
-        QTRY_VERIFY_WITH_TIMEOUT(main->link().busyDepth() == 0, kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!main->lineBusy(), kPatienceMs);
         main->PageControl1->setCurrentIndex(0);
         clickZone300(*main);
         QTest::qWait(300);
@@ -193,8 +198,8 @@ private slots:
             return QJsonArray{QJsonObject{{"kind", "family"}, {"value", "Nf"}, {"times", -1}}};
         });
         int shown = 0;
-        dialogs.onDialog(typeEntries({typedFor(m_code)}, &shown));
-        main->ConfirmProgrammingPassword();
+        dialogs.onDialog(typeEntries(main->link(), {typedFor(m_code)}, &shown));
+        QCoro::waitFor(main->ConfirmProgrammingPassword());
         QCOMPARE(shown, 0);
         QCOMPARE(int(main->state().ProgPwdConfirmed), 0);
         const QList<QByteArray> frames = m_sim->receivedFrames();
@@ -214,18 +219,18 @@ private slots:
         bool typed = false;
         const QString password = typedFor(m_code);
         dialogs.onDialog([&](QDialog& dialog) {
-            // The real modal loop: it ends without anything typed (or, failing that, by typing).
+            // Shown as the program shows it: it closes without anything typed (or, failing that, by
+            // typing).
             auto& gate = static_cast<TfrmGet301PWD&>(dialog);
             QTimer::singleShot(kPatienceMs, &dialog, [&] {
                 typed = true;
                 gate.edPWD->setText(password);
                 gate.btnOK->click();
             });
-            const int result = dialog.exec();
-            shortenRunOut();
-            return result;
+            QObject::connect(&dialog, &QDialog::finished, main.get(), [&] { shortenRunOut(main->link()); });
+            return test::ScriptedDialogs::ShowForReal;
         });
-        main->ConfirmProgrammingPassword();
+        QCoro::waitFor(main->ConfirmProgrammingPassword());
         QVERIFY(!typed);
         QCOMPARE(int(main->state().ProgPwdConfirmed), 1);
         QCOMPARE(dialogs.dialogsShown(), 1);
@@ -242,7 +247,7 @@ private slots:
         QStringList wrong;
         for (int i = 0; i < 11; ++i) wrong << QStringLiteral("0000000");
         int gates = 0;
-        auto gate = typeEntries(wrong, &gates);
+        auto gate = typeEntries(main->link(), wrong, &gates);
         dialogs.onDialog([&](QDialog& dialog) {
             if (auto* code = qobject_cast<TfrmCode*>(&dialog)) {
                 code->BitBtn2->click();  // no file password
@@ -252,7 +257,7 @@ private slots:
         });
         dialogs.answer(Answer::Yes);  // save first
         dialogs.answerFileName(saved);
-        main->ConfirmProgrammingPassword();
+        QCoro::waitFor(main->ConfirmProgrammingPassword());
 
         QCOMPARE(gates, 1);
         QVERIFY(main->terminated());
@@ -285,24 +290,26 @@ private slots:
                 {"kind", "silence"}, {"transfer", "downloadZones"}, {"at", m_passwordBlock}, {"times", -1}}};
         });
         int shown = 0;
-        dialogs.onDialog(typeEntries({typedFor(m_code)}, &shown));
+        dialogs.onDialog(typeEntries(main->link(), {typedFor(m_code)}, &shown));
         // Once the exchange has answered the start, the block request's wait runs out quickly; the
         // second triggers come while it waits.
         bool triggered = false;
+        bool secondReturnedAtOnce = false;
         const auto answered = connect(&main->link(), &Link::chunkHandled, main.get(), [&] {
             if (triggered) return;
             triggered = true;
-            shortenRunOut();
+            shortenRunOut(main->link());
             QTimer::singleShot(2 * kRunOutTickMs, main.get(), [&] {
-                QVERIFY(main->link().busyDepth() > 0);
+                QVERIFY(main->lineBusy());
                 main->PageControl1->setCurrentIndex(0);
                 clickZone300(*main);
-                main->ConfirmProgrammingPassword();
+                secondReturnedAtOnce = main->ConfirmProgrammingPassword().isReady();
             });
         });
-        main->ConfirmProgrammingPassword();
+        QCoro::waitFor(main->ConfirmProgrammingPassword());
         disconnect(answered);
         QVERIFY(triggered);
+        QVERIFY(secondReturnedAtOnce);
         QTest::qWait(200);
         QCOMPARE(countOf(m_sim->receivedFrames(), kStart), 1);
         QCOMPARE(shown, 0);

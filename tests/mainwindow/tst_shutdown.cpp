@@ -1,4 +1,6 @@
+#include <QCoroTask>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -16,6 +18,7 @@ using namespace pabx;
 
 namespace {
 const QByteArray kEndFrame = QByteArray::fromHex("01FE0700F8FF0000");
+const QByteArray kStartFrame = QByteArray::fromHex("01FE0400FBFF0000");
 
 int markerRows(const QString& dbPath) {
     ReportDatabase db;
@@ -36,6 +39,7 @@ class TestShutdown : public QObject {
 
     std::unique_ptr<test::TestProgramFolder> m_folder;
     std::unique_ptr<test::PseudoTerminal> m_line;
+    LinkTiming m_timing;
 
     // A main window started on a pseudo-terminal mapped to COM1.
     std::unique_ptr<TfrmMain> startedWindow(test::ScriptedDialogs& dialogs) {
@@ -46,6 +50,7 @@ class TestShutdown : public QObject {
         test::WriteInstallation(*m_folder, installation);
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
         auto main = std::make_unique<TfrmMain>();
+        main->link().setTiming(m_timing);
         main->FormShow();
         main->texts().MessageStringText[5] = QStringLiteral("Quit the program?");
         main->texts().MessageStringText[49] = QStringLiteral("Keep the program open to save?");
@@ -54,9 +59,9 @@ class TestShutdown : public QObject {
 
 private slots:
     void init() {
-        LinkTiming::current() = LinkTiming{};
-        LinkTiming::current().tickMs = 40;
-        LinkTiming::current().endSessionPauseMs = 20;
+        m_timing = LinkTiming{};
+        m_timing.tickMs = 40;
+        m_timing.endSessionPauseMs = 20;
         m_folder = std::make_unique<test::TestProgramFolder>();
     }
     void cleanup() {
@@ -98,7 +103,8 @@ private slots:
         auto main = startedWindow(dialogs);
         main->state().CleanFlag = uint8_t(cleanFlag);
         dialogs.answer(Answer(answer));
-        QVERIFY(main->close());
+        main->close();
+        QTRY_VERIFY(main->closing());
         QCOMPARE(dialogs.shown().size(), 1);
         QCOMPARE(m_line->read(8, 2000), kEndFrame);
         QVERIFY(!main->link().port().isOpen());
@@ -113,7 +119,8 @@ private slots:
         dialogs.answer(Answer::No);
         QVERIFY(!main->close());
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Quit the program?")});
-        QCOMPARE(main->link().TimerTicks, 0);
+        QVERIFY(!main->lineBusy());
+        QCOMPARE(main->link().state().TimerTicks, 0);
         QCOMPARE(m_line->read(1, 200), QByteArray());
     }
 
@@ -122,8 +129,11 @@ private slots:
         auto main = startedWindow(dialogs);
         main->state().LinkMode = 1;
         dialogs.answer(Answer::No);
-        QVERIFY(!main->close());
-        QCOMPARE(main->link().TimerTicks, 3);
+        main->close();
+        QVERIFY(main->lineBusy());
+        QTRY_VERIFY(!main->lineBusy());
+        QCOMPARE(main->link().state().TimerTicks, 3);
+        QVERIFY(!main->closing());
         QCOMPARE(m_line->read(1, 200), QByteArray());
     }
 
@@ -154,7 +164,8 @@ private slots:
                      QStringLiteral("The serial port COM1 cannot be opened: /dev/ttyS0 does not exist.")),
                  qPrintable(dialogs.texts().first()));
         dialogs.answer(Answer::Yes);
-        QVERIFY(main.close());
+        main.close();
+        QTRY_VERIFY(main.closing());
         QVERIFY(fake->sent().isEmpty());
     }
 
@@ -169,25 +180,113 @@ private slots:
         QCOMPARE(main->StatusPanels[1]->text(), QStringLiteral("Exit"));
     }
 
+    // The password read waits for a silent exchange with ticks far longer than the test: a close
+    // confirmed meanwhile aborts the wait at once and closes once the read has unwound.
     void closeDuringAWaitAbortsAndClosesOnceUnwound() {
         test::ScriptedDialogs dialogs;
+        m_timing.tickMs = 5000;
         auto main = startedWindow(dialogs);
-        QSignalSpy unwound(&main->link(), &Link::unwound);
+        QCoro::Task<> read = main->ConfirmProgrammingPassword();
+        QCOMPARE(m_line->read(8, 2000), kStartFrame);
+        QVERIFY(!read.isReady());
+
         dialogs.answer(Answer::Yes);
-        bool closedInsideWait = true;
-        QTimer::singleShot(10, main.get(), [&] {
-            main->close();
-            closedInsideWait = !main->link().port().isOpen();
-        });
-        const bool answered = main->link().waitForReply(6);
-        QVERIFY(!answered);
-        QCOMPARE(int(main->state().AbortRequested), 1);
-        // Nothing went out and nothing closed while the transfer's wait still ran.
-        QVERIFY(!closedInsideWait);
-        QCOMPARE(m_line->read(1, 50), QByteArray());
-        QTRY_VERIFY(!main->link().port().isOpen());
-        QCOMPARE(m_line->read(8, 2000), kEndFrame);
+        QVERIFY(!main->close());
         QCOMPARE(dialogs.shown().size(), 1);
+        // Nothing is torn down under the waiting read: the abort takes effect from the event loop.
+        QVERIFY(!read.isReady());
+        QVERIFY(main->link().port().isOpen());
+
+        QTRY_VERIFY(main->closing());
+        QVERIFY(read.isReady());
+        QCOMPARE(main->link().state().TimerTicks, 0);  // not one tick waited out
+        QCOMPARE(m_line->read(8, 2000), kEndFrame);
+        QVERIFY(!main->link().port().isOpen());
+        QCOMPARE(dialogs.shown().size(), 1);
+    }
+
+    // Answered No, the closing question lets the read go on; a second close while the question is up
+    // asks nothing more.
+    void theClosingQuestionDuringAWaitCanBeDeclined() {
+        test::ScriptedDialogs dialogs;
+        m_timing.tickMs = 5000;
+        auto main = startedWindow(dialogs);
+        QCoro::Task<> read = main->ConfirmProgrammingPassword();
+        QCOMPARE(m_line->read(8, 2000), kStartFrame);
+        dialogs.holdQuestions(true);
+        main->close();
+        QVERIFY(dialogs.questionHeld());
+        main->close();
+        QCOMPARE(dialogs.shown().size(), 1);
+        // The question is up and the read still waits for its answer; the exchange answers now.
+        m_line->write(QByteArray::fromHex("02FD00FF00FF0C0002004E6600000318081908FA"));
+        QTRY_VERIFY(read.isReady());  // another family: the read ends without a dialog
+        dialogs.answerHeld(Answer::No);
+        QVERIFY(!main->closing());
+        QVERIFY(main->link().port().isOpen());
+        QCOMPARE(m_line->read(1, 100), QByteArray());
+    }
+
+    // While the line is busy (a wait, the pause before the port closes) the window takes no input:
+    // its tool bar and pages are disabled, and its key chord does nothing.
+    void noUserInputReachesTheWindowWhileTheLineIsBusy() {
+        test::ScriptedDialogs dialogs;
+        m_timing.tickMs = 5000;
+        m_timing.endSessionPauseMs = 5000;
+        auto main = startedWindow(dialogs);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        int chords = 0;
+        main->dialogFactories.zone309ExtNo = [&chords](TfrmMain&) {
+            ++chords;
+            return std::make_unique<QDialog>();
+        };
+        const auto tryInput = [&] {
+            QTest::mouseClick(main->spbOpen, Qt::LeftButton);
+            QTabBar* tabs = main->PageControl1->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+            QTest::keyRelease(main.get(), Qt::Key_Z,
+                              Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        };
+
+        QCoro::Task<> read = main->ConfirmProgrammingPassword();
+        QVERIFY(main->lineBusy());
+        QVERIFY(!main->ToolBar1->isEnabled());
+        QVERIFY(!main->centralWidget()->isEnabled());
+        tryInput();
+        QVERIFY(dialogs.fileRequests().isEmpty());
+        QCOMPARE(main->PageControl1->currentIndex(), 0);
+        QCOMPARE(chords, 0);
+
+        // The close: its question is asked, the read aborted, and the pause after the end frame runs.
+        dialogs.answer(Answer::Yes);
+        main->close();
+        QTRY_VERIFY(read.isReady());
+        QTest::qWait(100);  // the end frame goes out once the read has unwound
+        QCOMPARE(m_line->read(16, 2000), kStartFrame + kEndFrame);
+        QVERIFY(main->lineBusy());
+        QVERIFY(!main->ToolBar1->isEnabled());
+        tryInput();
+        QVERIFY(dialogs.fileRequests().isEmpty());
+        QCOMPARE(main->PageControl1->currentIndex(), 0);
+        QCOMPARE(chords, 0);
+        QVERIFY(!main->closing());
+        main->link().abort();  // the pause is not waited out here
+        QTRY_VERIFY(main->closing());
+
+        // With the line free the same input reaches the window.
+        test::ScriptedDialogs after;
+        auto idle = startedWindow(after);
+        idle->show();
+        QVERIFY(QTest::qWaitForWindowExposed(idle.get()));
+        idle->dialogFactories.zone309ExtNo = [&chords](TfrmMain&) {
+            ++chords;
+            return std::make_unique<QDialog>();
+        };
+        QTest::mouseClick(idle->spbOpen, Qt::LeftButton);
+        QCOMPARE(after.fileRequests().size(), 1);
+        QTest::keyRelease(idle.get(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(chords, 1);
     }
 };
 

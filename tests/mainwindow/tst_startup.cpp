@@ -58,6 +58,13 @@ std::function<int(QDialog&)> answerFilePassword(const QString& password) {
         return code->result();
     };
 }
+
+// The pause after the end frame, kept short.
+LinkTiming quickTiming() {
+    LinkTiming timing;
+    timing.endSessionPauseMs = 10;
+    return timing;
+}
 }  // namespace
 
 class TestStartUp : public QObject {
@@ -72,14 +79,13 @@ class TestStartUp : public QObject {
     std::unique_ptr<TfrmMain> start(std::unique_ptr<SerialPort> port = {}) {
         test::WriteInstallation(*m_folder, m_installation);
         auto main = std::make_unique<TfrmMain>(std::move(port));
+        main->link().setTiming(quickTiming());
         main->FormShow();
         return main;
     }
 
 private slots:
     void init() {
-        LinkTiming::current() = LinkTiming{};
-        LinkTiming::current().endSessionPauseMs = 10;
         m_folder = std::make_unique<test::TestProgramFolder>();
         m_line = std::make_unique<test::PseudoTerminal>();
         m_installation = test::Installation{};
@@ -234,7 +240,8 @@ private slots:
         // Closing asks whether to quit and ends the session on the line.
         dialogs.clear();
         dialogs.answer(Answer::Yes);
-        QVERIFY(main->close());
+        main->close();
+        QTRY_VERIFY(main->closing());
         QCOMPARE(dialogs.texts(), QStringList{main->texts().messageString(5)});
         QCOMPARE(m_line->read(8, 2000), kEndFrame);
     }
@@ -304,6 +311,7 @@ private slots:
             test::ReadOnlyFolder readOnly(m_folder->root());
             QVERIFY(readOnly.enforced());
             main = std::make_unique<TfrmMain>();
+            main->link().setTiming(quickTiming());
             main->FormShow();
         }
         QVERIFY2(dialogs.shown().size() == 1, qPrintable(dialogs.texts().join(QLatin1Char('|'))));

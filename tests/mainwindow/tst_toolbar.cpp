@@ -43,15 +43,16 @@ class TestToolBar : public QObject {
 
     std::unique_ptr<TfrmMain> window() {
         auto main = std::make_unique<TfrmMain>(std::make_unique<test::FakeSerialPort>());
+        // The new-file command asks a (silent) exchange first: its waits are kept short.
+        LinkTiming timing;
+        timing.tickMs = 10;
+        main->link().setTiming(timing);
         fillTexts(main->texts());
         return main;
     }
 
 private slots:
     void init() {
-        // The new-file command asks a (silent) exchange first: its waits are kept short.
-        LinkTiming::current() = LinkTiming{};
-        LinkTiming::current().tickMs = 10;
         m_folder = std::make_unique<test::TestProgramFolder>();
         m_folder->write(QStringLiteral("help/English.html"), "<html><body>Manual</body></html>");
     }

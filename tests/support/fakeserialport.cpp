@@ -22,9 +22,9 @@ bool FakeSerialPort::send(const QByteArray& bytes) {
     return true;
 }
 
-void FakeSerialPort::deliver(const QByteArray& chunk) {
+void FakeSerialPort::deliver(const QByteArray& bytes) {
     QMetaObject::invokeMethod(
-        this, [this, chunk] { emit chunkReceived(chunk); }, Qt::QueuedConnection);
+        this, [this, bytes] { emit bytesReceived(bytes); }, Qt::QueuedConnection);
 }
 
 QByteArray FakeSerialPort::allSent() const {

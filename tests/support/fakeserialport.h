@@ -7,8 +7,8 @@
 
 namespace pabx::test {
 
-// An in-process port: it records what is sent and delivers chunks the test hands it, queued as the
-// real port delivers them.
+// An in-process port: it records what is sent and delivers the bytes the test hands it as one read,
+// queued as the real port delivers them.
 class FakeSerialPort final : public SerialPort {
     Q_OBJECT
 public:
@@ -31,7 +31,7 @@ public:
         m_failOpen = message;
         m_failure = why;
     }
-    void deliver(const QByteArray& chunk);
+    void deliver(const QByteArray& bytes);
 
     const QList<QByteArray>& sent() const { return m_sent; }
     QByteArray allSent() const;

@@ -1,6 +1,8 @@
 #include "scripteddialogs.h"
 
+#include <QCoroSignal>
 #include <QDialog>
+#include <coroutine>
 
 namespace pabx::test {
 
@@ -30,8 +32,51 @@ int ScriptedDialogs::exec(QDialog& dialog) {
     ++m_dialogs;
     if (!m_dialogHandler) return QDialog::Rejected;
     const int result = m_dialogHandler(dialog);
+    if (result == ShowForReal) return dialog.exec();
     dialog.setResult(result);
     return result;
+}
+
+// A question kept open until the test answers it.
+struct ScriptedDialogs::HeldQuestion {
+    ScriptedDialogs& dialogs;
+    Answer answer = Answer::No;
+    std::coroutine_handle<> handle;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) {
+        handle = h;
+        dialogs.m_held = this;
+    }
+    Answer await_resume() const noexcept { return answer; }
+};
+
+void ScriptedDialogs::answerHeld(Answer a) {
+    HeldQuestion* held = std::exchange(m_held, nullptr);
+    if (!held) return;
+    held->answer = a;
+    held->handle.resume();
+}
+
+QCoro::Task<Answer> ScriptedDialogs::ask(QWidget* parent, Severity severity, QString title, QString text,
+                                         Buttons buttons) {
+    if (m_hold && buttons != Buttons::Ok) {
+        m_shown.append({severity, text, buttons});
+        co_return co_await HeldQuestion{*this};
+    }
+    co_return message(parent, severity, title, text, buttons);
+}
+
+QCoro::Task<int> ScriptedDialogs::open(QDialog& dialog) {
+    ++m_dialogs;
+    if (!m_dialogHandler) co_return QDialog::Rejected;
+    const int result = m_dialogHandler(dialog);
+    if (result != ShowForReal) {
+        dialog.setResult(result);
+        co_return result;
+    }
+    dialog.open();
+    if (!dialog.isVisible()) co_return dialog.result();
+    co_return co_await qCoro(&dialog, &QDialog::finished);
 }
 
 QString ScriptedDialogs::nextFileName(bool save, const QString& folder, const QString& filter) {

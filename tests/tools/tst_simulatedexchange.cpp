@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "core/inifile.h"
+#include "link/link.h"
 #include "link/qtserialport.h"
 #include "simrig.h"
 #include "support/testprogramfolder.h"
@@ -54,11 +55,12 @@ private slots:
         });
         rig.line.reset();
         QtSerialPort port;
+        Link link(port);
         PortSettings settings;
         settings.device = rig.sim.devicePath();
         settings.readIntervalMs = 100;
-        QVERIFY2(port.open(settings), qPrintable(port.errorString()));
-        QSignalSpy chunks(&port, &SerialPort::chunkReceived);
+        QVERIFY2(link.open(settings), qPrintable(port.errorString()));
+        QSignalSpy chunks(&link, &Link::chunkHandled);
         QVERIFY(port.send("ATQ0D,,1234,\r"));
         QTRY_COMPARE(chunks.size(), 1);
         QCOMPARE(chunks.takeFirst().first().toByteArray(), QByteArray("\r\nCONNECT 9600\r\n"));
