@@ -39,8 +39,6 @@ struct MainState {
     uint8_t ModelCode = 7;
     uint8_t NavMode = 0;  // record navigation: 0 stations, 1 CO lines
     uint8_t KeyView = 0;  // key pad: 1 DSS consoles, 0 key telephones
-    uint8_t BlockRetries = 0;
-    uint8_t StartRetries = 0;
 
     int SavedBaudRate = 0;
 
@@ -67,8 +65,6 @@ struct MainState {
 
     uint8_t OpenInProgress = 0;
     uint8_t LoginCancelled = 0;
-    uint8_t ModemBusy = 0;
-    uint8_t LinkUp = 0;
     uint8_t ScreenLocked = 0;
     uint8_t ModelAccepted = 0;
     uint8_t UnlockLogin = 0;
@@ -80,7 +76,6 @@ struct MainState {
 
     // Firmware-loader link state.
     int LoaderState = 0;
-    uint8_t LoaderReplyByte = 0;
     int LoaderSpeedIndex = 2;
     uint8_t LoaderMode = 0;
 

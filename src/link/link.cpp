@@ -118,6 +118,7 @@ void Link::onQuiet() {
 void Link::Comm1ReceiveData(const QByteArray& chunk) {
     ReceiveBuffer = chunk.left(8000);
     m_state.WaitingForReply = false;
+    m_state.LoaderReplyByte = chunk.isEmpty() ? 0 : uint8_t(chunk[0]);
     emit chunkHandled(chunk);
     std::vector<Wait*> answered;
     for (Wait* wait : m_waits) {

@@ -14,13 +14,18 @@
 
 namespace pabx {
 
-// Where the line's waiting stands. WaitingForReply is set by a wait and cleared by every chunk that
-// arrives; TimerTicks counts the ticks of the wait begun last; AbortRequested is the user's
-// Disconnect, kept until the next transfer clears it.
+// Where the line stands. WaitingForReply is set by a wait and cleared by every chunk that arrives;
+// TimerTicks counts the ticks of the wait begun last; AbortRequested is the user's Disconnect, kept
+// until the next transfer clears it; LoaderReplyByte is the first byte of the last chunk (the firmware
+// sender's answers). LinkUp is the outcome of the last transfer or dial and ModemBusy whether a modem
+// call is being set up; the transfers and the modem dialogue set them.
 struct LinkState {
     bool WaitingForReply = false;
     int TimerTicks = 0;
     bool AbortRequested = false;
+    uint8_t LoaderReplyByte = 0;
+    bool LinkUp = false;
+    bool ModemBusy = false;
 };
 
 // The line to the exchange as the program's logic uses it: the port, the frame being sent, the last
@@ -41,6 +46,8 @@ public:
     const LinkTiming& timing() const { return m_timing; }
     void setTiming(const LinkTiming& timing) { m_timing = timing; }
     const LinkState& state() const { return m_state; }
+    void setLinkUp(bool up) { m_state.LinkUp = up; }
+    void setModemBusy(bool busy) { m_state.ModemBusy = busy; }
 
     // Opens the port; the settings' read interval is the quiet time that ends a chunk of text.
     bool open(const PortSettings& settings);

@@ -68,7 +68,7 @@ QCoro::Task<> TfrmMain::newFile() {
     setStatus(2, m_texts.uiString(35));
     spbNew->setEnabled(false);
     if (m_state.ProgPwdConfirmed != 1) co_await ConfirmProgrammingPassword();
-    if (m_terminated) co_return;
+    if (m_terminated || m_closeConfirmed) co_return;
     m_state.WizardActive = 1;
     runNewFileWizard();
     m_state.WizardActive = 0;

@@ -143,6 +143,7 @@ private slots:
         QVERIFY(QCoro::waitFor(rig.link->waitForReply(6)));
         QCOMPARE(rig.link->ReceiveBuffer, QByteArrayLiteral("answer"));
         QVERIFY(!rig.link->state().WaitingForReply);
+        QCOMPARE(rig.link->state().LoaderReplyByte, uint8_t('a'));
 
         QVERIFY(!QCoro::waitFor(rig.link->waitForReply(3)));
         QCOMPARE(rig.link->state().TimerTicks, 3);
