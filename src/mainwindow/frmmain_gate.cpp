@@ -74,7 +74,6 @@ QCoro::Task<> TfrmMain::ConfirmProgrammingPassword() {
     // A Disconnect left over from before must not make this read end at once and let the user pass.
     m_link.clearAbort();
 
-    // The Zone301 blocks of the model in force (none before a model is loaded).
     PasswordReadHooks hooks;
     hooks.showDialog = [this](std::array<uint8_t, 8> code) { return showPasswordDialog(code); };
     hooks.stopped = [this] { return m_terminated; };
@@ -82,6 +81,7 @@ QCoro::Task<> TfrmMain::ConfirmProgrammingPassword() {
         if (shpRec) shpRec->hide();
         if (shpSend) shpSend->show();
     };
+    // The Zone301 blocks of the model in force (none before a model is loaded).
     co_await pabx::ConfirmProgrammingPassword(
         m_link, m_state.TransferList, m_model.definition().transferBlocks(QStringLiteral("TransZone301")),
         std::move(hooks));
