@@ -61,7 +61,7 @@ QCoro::Task<Answer> ScriptedDialogs::ask(QWidget* parent, Severity severity, QSt
                                          Buttons buttons) {
     if (m_hold && buttons != Buttons::Ok) {
         m_shown.append({severity, text, buttons});
-        co_return co_await HeldQuestion{*this};
+        co_return co_await HeldQuestion{*this, Answer::No, {}};
     }
     co_return message(parent, severity, title, text, buttons);
 }
