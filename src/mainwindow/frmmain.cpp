@@ -97,6 +97,7 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
     m_state.ProgPwdConfirmed = 0;
     m_state.CleanFlag = 1;
     bindKeyPad();
+    attachKeyPad();
 
     tmrEditFile = new QTimer(this);
     tmrEditFile->setObjectName(QStringLiteral("tmrEditFile"));
@@ -318,6 +319,7 @@ void TfrmMain::RefreshAllZoneViews() {
     setStatus(0, m_texts.uiString(36));
     setStatus(1, m_texts.uiString(37));
     setStatus(2, m_state.DataFilePath);
+    keyPadPage->RefreshKeyPad();
 }
 
 bool TfrmMain::IdentifyModel() {

@@ -38,6 +38,7 @@ class StationPage;
 class CoLinePage1;
 class CoLinePage2;
 class SpeedDialPage;
+class KeyPadSource;
 
 // The main window. It owns the program's state (MainState, the model in force, the text table, the
 // link and the report database) and its pages; the logic it runs lives in plain functions and classes
@@ -264,6 +265,8 @@ private:
     void createToolBar();
     void createPages();
     void bindKeyPad();
+    // Gives the key pad page the program's data, texts and the way its edits reach the data.
+    void attachKeyPad();
     void openReportDatabase();
     // The start-up data file named by the login: read, password-checked and identified as an open
     // is; false when it was not loaded (the image stays empty).
@@ -279,6 +282,7 @@ private:
     std::unique_ptr<SerialPort> m_port;
     Link m_link;
     ReportDatabase m_reports;
+    std::unique_ptr<KeyPadSource> m_keyPadSource;
 
     bool m_shown = false;
     bool m_inCloseQuery = false;
