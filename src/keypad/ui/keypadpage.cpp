@@ -30,11 +30,11 @@ QPixmap KeyPadPage::keyPicture(const QColor& colour, const QString& label) {
     painter.drawPath(key);
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(12);
+    font.setPixelSize(10);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    // The label stands on the left, clear of the value list that covers the key's right part.
-    painter.drawText(QRect(6, 0, 28, 30), Qt::AlignVCenter | Qt::AlignLeft, label);
+    // The label stands on the left, clear of the value list that covers the key from 25 pixels on.
+    painter.drawText(QRect(3, 0, 22, 30), Qt::AlignVCenter | Qt::AlignHCenter, label);
     return picture;
 }
 
@@ -108,8 +108,10 @@ KeyPadPage::KeyPadPage(QWidget* parent) : TabPage(parent) {
             // Until a key is painted its tag names the key of the five-column layouts.
             image->setProperty("Tag", r >= 3 && c < 5 ? 5 * (r - 3) + c + 1 : 0);
             auto* box = dropDownList(QStringLiteral("cb") + digits, pnlKeyPad);
-            // The lists are placed by hand and never measure their items.
+            // The lists are placed by hand and never measure their items. Each has a string list of
+            // its own: a new list of items is then a reset of its model, not a new model.
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            box->setModel(new QStringListModel(box));
             box->setFont(listFont);
             box->setGeometry(listGeometry(r, c));
             box->raise();
@@ -308,14 +310,11 @@ void KeyPadPage::present(int position, KeyKind kind, uint8_t value, int speedDia
     QComboBox* box = list(position);
     image->setPixmap(m_pictures[size_t(kind)]);
     image->setProperty("Tag", int(kind));
-    QStringListModel* items = sharedList(kind, speedDialEntries);
-    if (box->model() != items) {
-        // The list's own first model goes with setModel; a shared one stays until no key uses it.
-        auto* previous = qobject_cast<QStringListModel*>(box->model());
-        box->setModel(items);
-        if (previous) retire(previous);
-    }
-    const int count = items->rowCount();
+    const QStringList& items = kindItems(kind, speedDialEntries);
+    auto* model = static_cast<QStringListModel*>(box->model());
+    // Equal lists are mostly the same shared list, which compares at once.
+    if (model->stringList() != items) model->setStringList(items);
+    const int count = int(items.size());
     const int chosen =
         item ? (*item >= 0 && *item < count ? *item : -1) : ItemForValue(kind, value, m_stations, count);
     box->setCurrentIndex(chosen);
@@ -326,7 +325,7 @@ void KeyPadPage::present(int position, KeyKind kind, uint8_t value, int speedDia
     image->setToolTip(hint);
 }
 
-QStringListModel* KeyPadPage::sharedList(KeyKind kind, int speedDialEntries) {
+const QStringList& KeyPadPage::kindItems(KeyKind kind, int speedDialEntries) {
     const QString none = m_source ? m_source->noneText() : QString();
     const Model* model = m_source ? &m_source->model() : nullptr;
     QString signature;
@@ -344,8 +343,8 @@ QStringListModel* KeyPadPage::sharedList(KeyKind kind, int speedDialEntries) {
             signature = none + QLatin1Char('|') + QString::number(speedDialEntries);
             break;
     }
-    SharedList& shared = m_lists[size_t(kind)];
-    if (shared.model && shared.signature == signature) return shared.model;
+    KindList& cached = m_lists[size_t(kind)];
+    if (!cached.signature.isNull() && cached.signature == signature) return cached.items;
     QStringList items;
     switch (kind) {
         case KeyKind::ST:
@@ -361,18 +360,8 @@ QStringListModel* KeyPadPage::sharedList(KeyKind kind, int speedDialEntries) {
             items = SpeedDialItems(none, speedDialEntries);
             break;
     }
-    QStringListModel* previous = shared.model;
-    shared = SharedList{signature, new QStringListModel(items, this)};
-    if (previous) retire(previous);
-    return shared.model;
-}
-
-void KeyPadPage::retire(QStringListModel* model) {
-    for (const SharedList& shared : m_lists)
-        if (shared.model == model) return;
-    for (int p = 0; p < PadPositions; ++p)
-        if (list(p)->model() == model) return;
-    delete model;
+    cached = KindList{signature, items};
+    return cached.items;
 }
 
 std::optional<KeyPadPage::KeyAt> KeyPadPage::keyAt(uint8_t view, int position) const {

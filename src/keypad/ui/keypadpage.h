@@ -90,11 +90,11 @@ public:
     QComboBox* cboSTNo = nullptr;  // never shown: the station list that station keys copy
 
 private:
-    // A kind's list as the pad shares it among its keys. A list is rebuilt only when what it holds
-    // changes; keys presented before keep the list they were given.
-    struct SharedList {
+    // The items of a kind's list, rebuilt only when what they hold changes. Each key's list holds its
+    // own copy, so a key presented before keeps the items it was given.
+    struct KindList {
         QString signature;
-        QStringListModel* model = nullptr;
+        QStringList items;
     };
 
     QLabel* picture(int position) const { return img[size_t(position / 8)][size_t(position % 8)]; }
@@ -111,8 +111,7 @@ private:
     // value's own item when not given). The speed-dial list runs to speedDialEntries.
     void present(int position, KeyKind kind, uint8_t value, int speedDialEntries,
                  std::optional<int> item = std::nullopt);
-    QStringListModel* sharedList(KeyKind kind, int speedDialEntries);
-    void retire(QStringListModel* model);
+    const QStringList& kindItems(KeyKind kind, int speedDialEntries);
     // The key shown at a position in the view in use, with its zone's codec; nothing when no key of
     // an existing group is there.
     struct KeyAt {
@@ -123,9 +122,9 @@ private:
 
     KeyPadSource* m_source = nullptr;
     KeyStationList m_stations;
-    int m_stationGeneration = 0;  // counts the station lists set, so a new one gets a new shared list
+    int m_stationGeneration = 0;  // counts the station lists set, so a new one gets new items
     std::array<QPixmap, 4> m_pictures;
-    std::array<SharedList, 4> m_lists;
+    std::array<KindList, 4> m_lists;
 };
 
 }  // namespace pabx
