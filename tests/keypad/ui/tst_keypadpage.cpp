@@ -340,6 +340,19 @@ private slots:
             QVERIFY(pad.source.written.isEmpty());
         }
         {
+            // A group count far past what a group byte can name: the list stops at 256 groups, and
+            // a group whose bytes lie past the image shows and writes nothing.
+            Pad pad;
+            pad.source.m.Z500GroupCount = 2000000000;
+            pad.page.RefreshKeyPad();
+            QCOMPARE(pad.page.CB_500_Group->count(), 256);
+            QCOMPARE(pad.page.CB_500_Group->itemText(255), QStringLiteral("Group 256"));
+            Pad::choose(pad.page.CB_500_Group, 255);  // kinds from 3000 + 6375: still inside the image
+            Pad::choose(pad.cb(41), 1);
+            QCOMPARE(pad.source.written,
+                     (QList<int>{KeyPadFixture::PhoneValues + 6375, KeyPadFixture::PhoneKinds + 6375}));
+        }
+        {
             Pad pad;
             for (int n = 0; n < 4; ++n) pad.source.m.PhoneTypeNames.append(QStringLiteral("Extra %1").arg(n));
             pad.page.RefreshKeyPad();
