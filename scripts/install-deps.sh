@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
+  ccache           # rebuilds share compiled files between the builds and checkouts
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libgl-dev
   qcoro-qt6-dev    # coroutines on the Qt event loop: the line's waits without nested loops
   clang-format     # the test command checks that every file is formatted
