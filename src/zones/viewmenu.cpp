@@ -2,64 +2,53 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
+
+#include "zonecatalogue.h"
 
 namespace pabx {
 
 namespace {
 using E = ViewMenuEntry;
 
-constexpr std::array<ViewMenuEntry, 50> kEntries{{
-    {E::Jump, "Z1001", "Z100", nullptr, 0, 0, "GB_100"},
-    {E::Jump, "Z2001", "Z200", nullptr, 0, 1, "GB_200"},
-    {E::Separator, "N1", "-", nullptr, -1, -1, nullptr},
-    {E::Submenu, "Z3001", "Z300", nullptr, -1, -1, nullptr},
-    {E::Jump, "Z3011", "Z301", "Z3001", 1, 2, "GB_301"},
-    {E::Jump, "Z3021", "Z302", "Z3001", 1, 3, "GB_302"},
-    {E::Jump, "Z3031", "Z303", "Z3001", 1, 4, "GB_303"},
-    {E::Jump, "Z3051", "Z305", "Z3001", 1, 5, "GB_305"},
-    {E::Jump, "Z3061", "Z306", "Z3001", 1, 6, "GB_306"},
-    {E::Jump, "Z3071", "Z307", "Z3001", 1, 7, "GB_307"},
-    {E::Jump, "Z3081", "Z308", "Z3001", 1, 8, "GB_308"},
-    {E::Jump, "Z3101", "Z310", "Z3001", 1, 9, "GB_310"},
-    {E::Submenu, "Z4001", "Z400", nullptr, -1, -1, nullptr},
-    {E::Jump, "Z4002", "Z400", "Z4001", 2, 10, "GB_400"},
-    {E::Jump, "Z4011", "Z401", "Z4001", 2, 11, "GB_401"},
-    {E::Jump, "Z4021", "Z402", "Z4001", 2, 12, "GB_402"},
-    {E::Jump, "Z4031", "Z403", "Z4001", 2, 13, "GB_403"},
-    {E::Jump, "Z4051", "Z405", "Z4001", 3, 14, "GB_405"},
-    {E::Jump, "Z4061", "Z406~411", "Z4001", 3, 15, "GB_406411"},
-    {E::Submenu, "Z5001", "Z500", nullptr, -1, -1, nullptr},
-    {E::Jump, "KeyPad1", "Key Pad", "Z5001", 4, -1, nullptr},
-    {E::Jump, "Z5021", "Z502", "Z5001", 5, 17, "GB_502"},
-    {E::Jump, "Z5031", "Z503", "Z5001", 5, 18, "GB_503"},
-    {E::Jump, "Z5041", "Z504", "Z5001", 5, 19, "GB_504"},
-    {E::Jump, "Z5051", "Z505", "Z5001", 5, 20, "GB_505"},
-    {E::Jump, "Z5061", "Z506", "Z5001", 5, 21, "GB_506"},
-    {E::Jump, "Z5071", "Z507", "Z5001", 5, 22, "GB_507"},
-    {E::Jump, "Z5081", "Z508", "Z5001", 5, 23, "GB_508"},
-    {E::Jump, "Z5091", "Z509", "Z5001", 5, 24, "GB_509"},
-    {E::Submenu, "Z6001", "Z600", nullptr, -1, -1, nullptr},
-    {E::Jump, "Z6002", "Z600", "Z6001", 6, 25, "GB_600601"},
-    {E::Jump, "Z6011", "Z601", "Z6001", 6, 26, "GB_600601"},
-    {E::Jump, "Z6021", "Z602", "Z6001", 6, 27, "GB_602"},
-    {E::Jump, "Z6031", "Z603", "Z6001", 6, 28, "GB_603"},
-    {E::Jump, "Z6041", "Z604", "Z6001", 6, 29, "GB_604"},
-    {E::Jump, "Z6051", "Z605", "Z6001", 6, 30, "lbl605"},
-    {E::Jump, "Z6061", "Z606", "Z6001", 6, 31, "lbl606"},
-    {E::Jump, "Z6071", "Z607", "Z6001", 7, 32, "GB_607"},
-    {E::Jump, "Z6081", "Z608", "Z6001", 7, 33, "GB_608"},
-    {E::Jump, "Z6091", "Z609", "Z6001", 6, 34, "lbl609"},
-    {E::Jump, "Z610", "Z610", "Z6001", 7, 35, "lbl610"},
-    {E::Jump, "Z611", "Z611", "Z6001", 7, 36, "lbl611"},
-    {E::Jump, "Z6121", "Z612", "Z6001", 6, 37, "lbl612"},
-    {E::Jump, "Z6131", "Z613", "Z6001", 6, 38, "lbl613"},
-    {E::Jump, "Z6141", "Z614", "Z6001", 6, 39, "lbl614"},
-    {E::Jump, "Z6151", "Z615", "Z6001", 6, 40, "lbl615"},
-    {E::Jump, "Z6161", "Z616", "Z6001", 6, 41, "lbl616"},
-    {E::Jump, "Z6181", "Z618", "Z6001", 7, 43, "GB_618"},
-    {E::Separator, "N2", "-", nullptr, -1, -1, nullptr},
-    {E::Jump, "SpeedDialCode1", "SPD", nullptr, 8, 42, "GB_SPD"},
-}};
+struct Submenu {
+    const char* name;
+    const char* caption;
+};
+constexpr Submenu kSubmenus[] = {{"Z3001", "Z300"}, {"Z4001", "Z400"}, {"Z5001", "Z500"}, {"Z6001", "Z600"}};
+
+const char* submenuCaption(const char* name) {
+    for (const Submenu& s : kSubmenus)
+        if (std::strcmp(s.name, name) == 0) return s.caption;
+    return name;
+}
+
+// The menu follows the zone catalogue: each zone's item in catalogue order, each submenu opened where
+// its first zone comes, one separator before the first submenu and one after the last.
+std::vector<ViewMenuEntry> buildEntries() {
+    std::vector<ViewMenuEntry> entries;
+    const char* current = nullptr;
+    bool submenuSeen = false;
+    for (const ZoneEntry& zone : ZoneCatalogue()) {
+        if (!zone.viewItem) continue;
+        const char* submenu = zone.viewSubmenu;
+        const bool sameMenu =
+            submenu == current || (submenu && current && std::strcmp(submenu, current) == 0);
+        if (!sameMenu) {
+            if (submenu) {
+                if (!submenuSeen) entries.push_back({E::Separator, "N1", "-", nullptr, -1, -1, nullptr});
+                submenuSeen = true;
+                entries.push_back({E::Submenu, submenu, submenuCaption(submenu), nullptr, -1, -1, nullptr});
+            } else {
+                entries.push_back({E::Separator, "N2", "-", nullptr, -1, -1, nullptr});
+            }
+            current = submenu;
+        }
+        entries.push_back({E::Jump, zone.viewItem, zone.viewCaption, submenu, zone.page, zone.flashCode,
+                           zone.flashCode >= 0 ? zone.caption : nullptr});
+    }
+    return entries;
+}
 
 constexpr std::array<const char*, 38> kResetList{
     "GB_100", "GB_200", "GB_301", "GB_302", "GB_303",  "GB_305",    "GB_306",    "GB_307", "GB_308", "GB_310",
@@ -69,7 +58,8 @@ constexpr std::array<const char*, 38> kResetList{
 }  // namespace
 
 std::span<const ViewMenuEntry> ViewMenuEntries() {
-    return kEntries;
+    static const std::vector<ViewMenuEntry> entries = buildEntries();
+    return entries;
 }
 
 std::span<const char* const> FlashResetList() {
@@ -77,10 +67,8 @@ std::span<const char* const> FlashResetList() {
 }
 
 const char* FlashTargetOfZone(int zone) {
-    for (const ViewMenuEntry& e : kEntries) {
-        if (e.kind == ViewMenuEntry::Jump && e.zone == zone && zone >= 0) return e.flashTarget;
-    }
-    return nullptr;
+    const ZoneEntry* entry = ZoneOfFlashCode(zone);
+    return entry ? entry->caption : nullptr;
 }
 
 void StartZoneFlash(MainState& state, int zone) {

@@ -14,7 +14,7 @@ struct ControlVisibility {
 };
 
 // The zone controls and View-menu items that the model's [ZoneSetting] switches govern, each with the
-// state the model gives it, in the order the switches are read. A missing definition, section or key
+// state the model gives it, in the order of the zone catalogue. A missing definition, section or key
 // (or one that is not a number) hides its controls.
 QList<ControlVisibility> ModelZoneVisibility(const ModelDefinition& definition);
 

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "zones/viewmenu.h"
+#include "zones/zonecatalogue.h"
 
 using namespace pabx;
 
@@ -29,6 +30,26 @@ private slots:
         for (const char* name :
              {"Z6091", "Z610", "Z611", "Z6121", "Z6131", "Z6141", "Z6151", "Z6161", "Z6181"})
             QVERIFY2(names.contains(QLatin1String(name)), name);
+    }
+
+    void menuFollowsTheZoneCatalogue() {
+        // Items in menu order, each after the submenu it sits in.
+        const QString expected = QStringLiteral(
+            "Z1001 Z2001 N1 Z3001 Z3001/Z3011 Z3001/Z3021 Z3001/Z3031 Z3001/Z3051 Z3001/Z3061 Z3001/Z3071 "
+            "Z3001/Z3081 Z3001/Z3101 Z4001 Z4001/Z4002 Z4001/Z4011 Z4001/Z4021 Z4001/Z4031 Z4001/Z4051 "
+            "Z4001/Z4061 Z5001 Z5001/KeyPad1 Z5001/Z5021 Z5001/Z5031 Z5001/Z5041 Z5001/Z5051 Z5001/Z5061 "
+            "Z5001/Z5071 Z5001/Z5081 Z5001/Z5091 Z6001 Z6001/Z6002 Z6001/Z6011 Z6001/Z6021 Z6001/Z6031 "
+            "Z6001/Z6041 Z6001/Z6051 Z6001/Z6061 Z6001/Z6071 Z6001/Z6081 Z6001/Z6091 Z6001/Z610 Z6001/Z611 "
+            "Z6001/Z6121 Z6001/Z6131 Z6001/Z6141 Z6001/Z6151 Z6001/Z6161 Z6001/Z6181 N2 SpeedDialCode1");
+        QStringList items;
+        for (const ViewMenuEntry& e : ViewMenuEntries())
+            items << (e.submenu ? QLatin1String(e.submenu) + '/' : QString()) + QLatin1String(e.name);
+        QCOMPARE(items.join(' '), expected);
+        for (const ViewMenuEntry& e : ViewMenuEntries()) {
+            if (e.kind != ViewMenuEntry::Jump) continue;
+            const ZoneEntry* zone = ZoneOfViewItem(QLatin1String(e.name));
+            QVERIFY2(zone && zone->page == e.page && zone->flashCode == e.zone, e.name);
+        }
     }
 
     void zoneCodesNameTheirCaptions_data() {

@@ -12,6 +12,7 @@
 #include "uitext/readpatterns.h"
 #include "uitext/texttable.h"
 #include "widgets/stringgrid.h"
+#include "zones/zonecatalogue.h"
 
 namespace pabx {
 
@@ -43,8 +44,8 @@ public:
         m_state.SpdRowCaption = text("SPD", "RowCaption");
         for (const char* grid : kFontGrids) m_controls.grid(S(grid))->setFontSize(m_fontSize);
         list("CB_Z100", IndexList(QString(), 0, 255));
-        systemZone("Zone100", "GB_100", "SG_100", 100, 150);
-        systemZone("Zone200", "GB_200", "SG_200", 200, 260);
+        systemZone(ZoneId::Z100, "SG_100", 100, 150);
+        systemZone(ZoneId::Z200, "SG_200", 200, 260);
         zone300Page();
         zone400Pages();
         stationPages();
@@ -64,6 +65,11 @@ private:
         m_controls.setCaption(S(control), text(section, key));
     }
     void caption(const QString& control, const QString& value) { m_controls.setCaption(control, value); }
+    // A zone's caption control takes the Caption key of the zone's section.
+    void zoneCaption(ZoneId id) {
+        const ZoneEntry& zone = Zone(id);
+        caption(zone.caption, zone.languageSection, "Caption");
+    }
     void cell(const char* grid, int col, int row, const QString& value) {
         m_controls.grid(S(grid))->setCells(col, row, value);
     }
@@ -114,8 +120,9 @@ private:
     }
 
     // Zone100 and Zone200: caption, title cell and the row titles of keys Z<first> .. Z<last>.
-    void systemZone(const char* section, const char* box, const char* gridName, int first, int last) {
-        caption(box, section, "Caption");
+    void systemZone(ZoneId id, const char* gridName, int first, int last) {
+        const char* section = Zone(id).languageSection;
+        zoneCaption(id);
         StringGrid* g = grid(gridName);
         g->setCells(0, 0, text(section, "SG_Caption"));
         for (int key = first; key <= last; ++key)
@@ -123,20 +130,20 @@ private:
     }
 
     void zone300Page() {
-        caption("GB_301", "Zone301", "Caption");
+        zoneCaption(ZoneId::Z301);
         cell("SG_301", 0, 0, text("Zone301", "ListFixCaption"));
         cell("SG_301", 1, 0, text("Zone301", "ListItemCaption"));
         listedRows("Zone301", "SG_301", "Zone301_SelectItem");
 
-        caption("GB_302", "Zone302", "Caption");
+        zoneCaption(ZoneId::Z302);
         list("CB_302", KeyNameList(m_ini, S("Zone302_RelayItem")));
         list("CB_302Item", KeyNameList(m_ini, S("Zone302_SelectItem")));
 
-        caption("GB_303", "Zone303", "Caption");
+        zoneCaption(ZoneId::Z303);
         list("CB_303", KeyNameList(m_ini, S("Zone303_SensorItem")));
         list("CB_303Item", KeyNameList(m_ini, S("Zone303_SelectItem")));
 
-        caption("GB_305", "Zone305", "Caption");
+        zoneCaption(ZoneId::Z305);
         cell("SG_305", 0, 0, text("Zone305", "ListFixCaption"));
         listedRows("Zone305", "SG_305", "Zone305_AlarmItem");
 
@@ -152,11 +159,11 @@ private:
             add(name, minutes);
         add("CB_305_3", MinuteList(0, 99));
 
-        caption("GB_306", "Zone306", "Caption");
+        zoneCaption(ZoneId::Z306);
         cell("SG_306", 0, 0, text("Zone306", "ListFixCaption"));
         listedRows("Zone306", "SG_306", "Zone306_DayItem");
 
-        caption("GB_307", "Zone307", "Caption");
+        zoneCaption(ZoneId::Z307);
         caption("lbl307_1", "Zone307", "Zone307_1Caption");
         caption("chk307_2", "Zone307", "Zone307_2Caption");
         caption("chk307_3", "Zone307", "Zone307_3Caption");
@@ -177,16 +184,17 @@ private:
         else
             add("CB_307_8", numbered("Zone307_8Item", count("Zone307", "Zone307_8ItemCount")));
 
-        caption("GB_308", "Zone308", "Caption");
+        zoneCaption(ZoneId::Z308);
         cell("SG_308", 0, 0, text("Zone308", "ListFixCaption"));
         listedRows("Zone308", "SG_308", "Zone308_RestItem");
 
-        caption("GB_310", "Zone310", "Caption");
+        zoneCaption(ZoneId::Z310);
     }
 
     // Zone400 to Zone402: a matrix sized by RowCount and ColCount and titled both ways.
-    void matrix(const char* section, const char* box, const char* gridName) {
-        caption(box, section, "Caption");
+    void matrix(ZoneId id, const char* gridName) {
+        const char* section = Zone(id).languageSection;
+        zoneCaption(id);
         StringGrid* g = grid(gridName);
         g->setCells(0, 0, text(section, "ListFixCaption"));
         g->setRowCount(SizeKeyCount(count(section, "RowCount")));
@@ -196,12 +204,12 @@ private:
     }
 
     void zone400Pages() {
-        matrix("Zone400", "GB_400", "SG_400");
-        matrix("Zone401", "GB_401", "SG_401");
-        matrix("Zone402", "GB_402", "SG_402");
+        matrix(ZoneId::Z400, "SG_400");
+        matrix(ZoneId::Z401, "SG_401");
+        matrix(ZoneId::Z402, "SG_402");
         list("CB_402", numbered("Zone402Item", count("Zone402", "ItemCount")));
 
-        caption("GB_403", "Zone403", "Caption");
+        zoneCaption(ZoneId::Z403);
         cell("SG_403", 0, 0, text("Zone403", "ListFixCaption"));
         cell("SG_403", 1, 0, text("Zone403", "ListItemCaption"));
         const int codes = count("Zone403", "ItemCount");
@@ -209,7 +217,7 @@ private:
         m_state.Zone403RowCaption = text("Zone403", "RowCaption");
         for (int n = 1; n <= codes; ++n) cell("SG_403", 0, n, NumberedTitle(m_state.Zone403RowCaption, n));
 
-        caption("GB_405", "Zone405", "Caption");
+        zoneCaption(ZoneId::Z405);
         cell("SG_405", 0, 0, text("Zone405", "ListFixCaption"));
         cell("SG_405", 1, 0, text("Zone405", "ListItemCaption"));
         const int values = count("Zone405", "ItemCount");
@@ -218,7 +226,7 @@ private:
         colTitles("SG_405", text("Zone405", "ColCaption"));
         list("CB_405", numbered("Zone405Item", values));
 
-        caption("GB_406411", "Zone406411", "Caption");
+        zoneCaption(ZoneId::Z406411);
         cell("SG_406411", 0, 0, text("Zone406411", "ListFixCaption"));
         for (int c = 1; c <= 6; ++c)
             cell("SG_406411", c, 0, text("Zone406411", QStringLiteral("ColCaption%1").arg(c)));
@@ -242,7 +250,7 @@ private:
         caption("lbl502STNo", "Zone502", "STCaption");
         caption("lblSTName", "Zone502", "STNameCaption");
         caption("btnExtDetail", "Zone502", "DetailCaption");
-        caption("GB_502", "Zone502", "Caption");
+        zoneCaption(ZoneId::Z502);
         caption("lbl502_2", "Zone502", "Caption2");
         caption("chk502_3", "Zone502", "Caption3");
         caption("lbl502_4", "Zone502", "Caption4");
@@ -255,10 +263,10 @@ private:
         list("CB_502_STType", numbered("Zone502_STType", count("Zone502", "STTypeCount")));
         list("CB_CallRes", numbered("Zone502_CallRes", count("Zone502", "STCallResCount")));
 
-        caption("GB_503", "Zone503", "Caption");
+        zoneCaption(ZoneId::Z503);
         for (int k = 1; k <= 8; ++k)
             caption(QStringLiteral("lbl503_%1").arg(k), text("Zone503", QStringLiteral("Caption%1").arg(k)));
-        caption("GB_504", "Zone504", "Caption");
+        zoneCaption(ZoneId::Z504);
         for (int k = 1; k <= 7; ++k)
             caption(QStringLiteral("lbl504_%1").arg(k), text("Zone504", QStringLiteral("Caption%1").arg(k)));
         // Model 9 has a seventh setting only; its eighth label repeats the seventh under number 8.
@@ -279,7 +287,7 @@ private:
 
         clear("CB_507_1");
         clear("CB_507_2");
-        caption("GB_507", "Zone507", "Caption");
+        zoneCaption(ZoneId::Z507);
         caption("lbl507_1", "Zone507", "Caption1");
         caption("lbl507_2", "Zone507", "Caption2");
         add("CB_507_1", text("Zone507", "TimeUnlimit"));
@@ -290,7 +298,7 @@ private:
 
         clear("CB_508_1");
         clear("CB_508_2");
-        caption("GB_508", "Zone508", "Caption");
+        zoneCaption(ZoneId::Z508);
         caption("opt508_1", "Zone508", "Caption1");
         caption("opt508_2", "Zone508", "Caption2");
         add("CB_508_1", text("Zone508", "CBZero"));
@@ -301,7 +309,7 @@ private:
         add("CB_508_2", IndexList(QStringLiteral("SPD. "), 100, 354));
 
         clear("CB_509");
-        caption("GB_509", "Zone509", "Caption");
+        zoneCaption(ZoneId::Z509);
         cell("SG_509", 0, 0, text("Zone509", "RowFixCaption1"));
         cell("SG_509", 1, 0, text("Zone509", "RowFixCaption2"));
         m_state.Zone509MainCaption = text("Zone509", "MainCaption");
@@ -327,7 +335,7 @@ private:
 
         clear("CB_600601");
         coGridShape("Zone600601", "SG_600601");
-        caption("GB_600601", "Zone600601", "Caption");
+        zoneCaption(ZoneId::Z600);
         cell("SG_600601", 0, 0, text("Zone600601", "ListFixCaption"));
         cell("SG_600601", 0, 1, text("Zone600601", "RowCaption1"));
         cell("SG_600601", 0, 2, text("Zone600601", "RowCaption2"));
@@ -335,7 +343,7 @@ private:
 
         clear("CB_602");
         coGridShape("Zone602", "SG_602");
-        caption("GB_602", "Zone602", "Caption");
+        zoneCaption(ZoneId::Z602);
         cell("SG_602", 0, 0, text("Zone602", "ListFixCaption"));
         for (int r = 1; r <= 4; ++r)
             cell("SG_602", 0, r, text("Zone602", QStringLiteral("RowCaption%1").arg(r)));
@@ -344,7 +352,7 @@ private:
         clear("CB_603");
         clear("CB_600CO");
         coGridShape("Zone603", "SG_603");
-        caption("GB_603", "Zone603", "Caption");
+        zoneCaption(ZoneId::Z603);
         cell("SG_603", 0, 0, text("Zone603", "ListFixCaption"));
         const QString rowPrefix = text("Zone603", "RowCaption");
         const QString colPrefix = text("Zone603", "ColCaption");
@@ -357,7 +365,7 @@ private:
         rowTitles("SG_603", rowPrefix);
 
         for (int k = 1; k <= 8; ++k) clear(qPrintable(QStringLiteral("CB_604_%1").arg(k)));
-        caption("GB_604", "Zone604", "Caption");
+        zoneCaption(ZoneId::Z604);
         caption("lbl600CO", "Zone604", "COCaption");
         caption("lblCOName", "Zone604", "COName");
         caption("btnCODetail", "Zone604", "DetailCaption");

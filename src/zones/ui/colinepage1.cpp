@@ -27,19 +27,19 @@ CoLinePage1::CoLinePage1(QWidget* parent) : TabPage(parent) {
     header->addStretch(1);
     header->addWidget(btnCODetail);
 
-    GB_600601 = named<QGroupBox>(QStringLiteral("GB_600601"), page);
+    GB_600601 = zoneBox(ZoneId::Z600, page);
     CB_600601 = dropDownList(QStringLiteral("CB_600601"), GB_600601);
     SG_600601 = makeGridGroup(GB_600601, QStringLiteral("SG_600601"), CB_600601, 5, true);
 
-    GB_602 = named<QGroupBox>(QStringLiteral("GB_602"), page);
+    GB_602 = zoneBox(ZoneId::Z602, page);
     CB_602 = dropDownList(QStringLiteral("CB_602"), GB_602);
     SG_602 = makeGridGroup(GB_602, QStringLiteral("SG_602"), CB_602, 5, true);
 
-    GB_603 = named<QGroupBox>(QStringLiteral("GB_603"), page);
+    GB_603 = zoneBox(ZoneId::Z603, page);
     CB_603 = dropDownList(QStringLiteral("CB_603"), GB_603);
     SG_603 = makeGridGroup(GB_603, QStringLiteral("SG_603"), CB_603, 5, true);
 
-    GB_604 = named<QGroupBox>(QStringLiteral("GB_604"), page);
+    GB_604 = zoneBox(ZoneId::Z604, page);
     {
         auto* layout = new QGridLayout(GB_604);
         for (int i = 0; i < 8; ++i) {

@@ -11,15 +11,15 @@ namespace pabx {
 CoLinePage2::CoLinePage2(QWidget* parent) : TabPage(parent) {
     QWidget* page = content();
 
-    GB_607 = named<QGroupBox>(QStringLiteral("GB_607"), page);
+    GB_607 = zoneBox(ZoneId::Z607, page);
     CB_607 = dropDownList(QStringLiteral("CB_607"), GB_607);
     SG_607 = makeGridGroup(GB_607, QStringLiteral("SG_607"), CB_607, 5, true);
 
-    GB_608 = named<QGroupBox>(QStringLiteral("GB_608"), page);
+    GB_608 = zoneBox(ZoneId::Z608, page);
     CB_608 = dropDownList(QStringLiteral("CB_608"), GB_608);
     SG_608 = makeGridGroup(GB_608, QStringLiteral("SG_608"), CB_608, 5, true);
 
-    GB_ISDN = named<QGroupBox>(QStringLiteral("GB_ISDN"), page);
+    GB_ISDN = zoneBox(ZoneId::Isdn, page);
     GB_610611 = named<QGroupBox>(QStringLiteral("GB_610611"), GB_ISDN);
     {
         auto* layout = new QGridLayout(GB_610611);
@@ -47,7 +47,7 @@ CoLinePage2::CoLinePage2(QWidget* parent) : TabPage(parent) {
         layout->addWidget(CB_611, 2, 1);
         layout->setColumnStretch(0, 1);
     }
-    GB_618 = named<QGroupBox>(QStringLiteral("GB_618"), GB_ISDN);
+    GB_618 = zoneBox(ZoneId::Z618, GB_ISDN);
     {
         auto* layout = new QGridLayout(GB_618);
         lbl618_No = captionLabel(QStringLiteral("lbl618_No"), GB_618);

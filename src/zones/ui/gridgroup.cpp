@@ -7,6 +7,10 @@
 
 namespace pabx {
 
+QGroupBox* zoneBox(ZoneId id, QWidget* parent) {
+    return TabPage::named<QGroupBox>(QLatin1String(Zone(id).caption), parent);
+}
+
 StringGrid* makeGridGroup(QGroupBox* box, const QString& gridName, QComboBox* choice, int cols,
                           bool editable) {
     auto* layout = new QVBoxLayout(box);

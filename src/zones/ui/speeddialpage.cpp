@@ -8,7 +8,7 @@ namespace pabx {
 
 SpeedDialPage::SpeedDialPage(QWidget* parent) : TabPage(parent) {
     QWidget* page = content();
-    GB_SPD = named<QGroupBox>(QStringLiteral("GB_SPD"), page);
+    GB_SPD = zoneBox(ZoneId::Spd, page);
     CB_SPD = dropDownList(QStringLiteral("CB_SPD"), GB_SPD);
     CB_SPD->setMinimumContentsLength(8);
     SG_SPD = makeGridGroup(GB_SPD, QStringLiteral("SG_SPD"), CB_SPD, 4, true);

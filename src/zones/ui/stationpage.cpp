@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "gridgroup.h"
+
 namespace pabx {
 
 namespace {
@@ -61,7 +63,7 @@ StationPage::StationPage(QWidget* parent) : TabPage(parent) {
     header->addWidget(btnExtDetail);
     header->addWidget(btnInherit);
 
-    GB_502 = named<QGroupBox>(QStringLiteral("GB_502"), page);
+    GB_502 = zoneBox(ZoneId::Z502, page);
     {
         auto* layout = new QGridLayout(GB_502);
         auto* digits = new QHBoxLayout;
@@ -105,16 +107,16 @@ StationPage::StationPage(QWidget* parent) : TabPage(parent) {
         layout->setRowStretch(row, 1);
     }
 
-    GB_503 = named<QGroupBox>(QStringLiteral("GB_503"), page);
+    GB_503 = zoneBox(ZoneId::Z503, page);
     labelledSettings(GB_503, QStringLiteral("503"), lbl503, CB_503);
-    GB_504 = named<QGroupBox>(QStringLiteral("GB_504"), page);
+    GB_504 = zoneBox(ZoneId::Z504, page);
     labelledSettings(GB_504, QStringLiteral("504"), lbl504, CB_504);
-    GB_505 = named<QGroupBox>(QStringLiteral("GB_505"), page);
+    GB_505 = zoneBox(ZoneId::Z505, page);
     flags(GB_505, QStringLiteral("505"), chk505);
-    GB_506 = named<QGroupBox>(QStringLiteral("GB_506"), page);
+    GB_506 = zoneBox(ZoneId::Z506, page);
     flags(GB_506, QStringLiteral("506"), chk506);
 
-    GB_507 = named<QGroupBox>(QStringLiteral("GB_507"), page);
+    GB_507 = zoneBox(ZoneId::Z507, page);
     {
         auto* layout = new QGridLayout(GB_507);
         lbl507_1 = captionLabel(QStringLiteral("lbl507_1"), GB_507);
@@ -128,7 +130,7 @@ StationPage::StationPage(QWidget* parent) : TabPage(parent) {
         layout->setColumnStretch(0, 1);
     }
 
-    GB_508 = named<QGroupBox>(QStringLiteral("GB_508"), page);
+    GB_508 = zoneBox(ZoneId::Z508, page);
     {
         auto* layout = new QGridLayout(GB_508);
         opt508_1 = named<QRadioButton>(QStringLiteral("opt508_1"), GB_508);
@@ -142,7 +144,7 @@ StationPage::StationPage(QWidget* parent) : TabPage(parent) {
         layout->setColumnStretch(0, 1);
     }
 
-    GB_509 = named<QGroupBox>(QStringLiteral("GB_509"), page);
+    GB_509 = zoneBox(ZoneId::Z509, page);
     {
         auto* layout = new QVBoxLayout(GB_509);
         CB_509 = dropDownList(QStringLiteral("CB_509"), GB_509);

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "gridgroup.h"
+
 namespace pabx {
 
 SystemPage::SystemPage(QWidget* parent) : TabPage(parent) {
@@ -38,7 +40,7 @@ SystemPage::SystemPage(QWidget* parent) : TabPage(parent) {
     info->setColumnStretch(1, 1);
     info->setColumnStretch(2, 1);
 
-    GB_100 = named<QGroupBox>(QStringLiteral("GB_100"), page);
+    GB_100 = zoneBox(ZoneId::Z100, page);
     auto* zone100 = new QVBoxLayout(GB_100);
     CB_Z100 = dropDownList(QStringLiteral("CB_Z100"), GB_100);
     SG_100 = named<StringGrid>(QStringLiteral("SG_100"), GB_100);
@@ -53,7 +55,7 @@ SystemPage::SystemPage(QWidget* parent) : TabPage(parent) {
     zone100->addLayout(z100Choice);
     zone100->addWidget(SG_100, 1);
 
-    GB_200 = named<QGroupBox>(QStringLiteral("GB_200"), page);
+    GB_200 = zoneBox(ZoneId::Z200, page);
     auto* zone200 = new QVBoxLayout(GB_200);
     CB_Z200 = named<QComboBox>(QStringLiteral("CB_Z200"), GB_200);
     CB_Z200->setEditable(true);

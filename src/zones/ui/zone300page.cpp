@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "gridgroup.h"
+
 namespace pabx {
 
 namespace {
@@ -28,7 +30,7 @@ StringGrid* timeGrid(const QString& name, QGroupBox* box, int cols, const QList<
 Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
     QWidget* page = content();
 
-    GB_301 = named<QGroupBox>(QStringLiteral("GB_301"), page);
+    GB_301 = zoneBox(ZoneId::Z301, page);
     {
         auto* layout = new QVBoxLayout(GB_301);
         SG_301 = named<StringGrid>(QStringLiteral("SG_301"), GB_301);
@@ -39,7 +41,7 @@ Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
         layout->addWidget(SG_301);
     }
 
-    GB_302 = named<QGroupBox>(QStringLiteral("GB_302"), page);
+    GB_302 = zoneBox(ZoneId::Z302, page);
     {
         auto* layout = new QHBoxLayout(GB_302);
         CB_302 = dropDownList(QStringLiteral("CB_302"), GB_302);
@@ -48,7 +50,7 @@ Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
         layout->addWidget(CB_302Item, 1);
     }
 
-    GB_303 = named<QGroupBox>(QStringLiteral("GB_303"), page);
+    GB_303 = zoneBox(ZoneId::Z303, page);
     {
         auto* layout = new QHBoxLayout(GB_303);
         CB_303 = dropDownList(QStringLiteral("CB_303"), GB_303);
@@ -60,13 +62,13 @@ Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
         layout->addWidget(CB_303HiLow);
     }
 
-    GB_305 = named<QGroupBox>(QStringLiteral("GB_305"), page);
+    GB_305 = zoneBox(ZoneId::Z305, page);
     CB_305_1 = dropDownList(QStringLiteral("CB_305_1"), GB_305);
     CB_305_2 = dropDownList(QStringLiteral("CB_305_2"), GB_305);
     CB_305_3 = dropDownList(QStringLiteral("CB_305_3"), GB_305);
     SG_305 = timeGrid(QStringLiteral("SG_305"), GB_305, 4, {CB_305_1, CB_305_2, CB_305_3});
 
-    GB_306 = named<QGroupBox>(QStringLiteral("GB_306"), page);
+    GB_306 = zoneBox(ZoneId::Z306, page);
     CB_306SHour = dropDownList(QStringLiteral("CB_306SHour"), GB_306);
     CB_306SMin = dropDownList(QStringLiteral("CB_306SMin"), GB_306);
     CB_306EHour = dropDownList(QStringLiteral("CB_306EHour"), GB_306);
@@ -74,7 +76,7 @@ Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
     SG_306 =
         timeGrid(QStringLiteral("SG_306"), GB_306, 5, {CB_306SHour, CB_306SMin, CB_306EHour, CB_306EMin});
 
-    GB_308 = named<QGroupBox>(QStringLiteral("GB_308"), page);
+    GB_308 = zoneBox(ZoneId::Z308, page);
     CB_308SHour = dropDownList(QStringLiteral("CB_308SHour"), GB_308);
     CB_308SMin = dropDownList(QStringLiteral("CB_308SMin"), GB_308);
     CB_308EHour = dropDownList(QStringLiteral("CB_308EHour"), GB_308);
@@ -82,7 +84,7 @@ Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
     SG_308 =
         timeGrid(QStringLiteral("SG_308"), GB_308, 5, {CB_308SHour, CB_308SMin, CB_308EHour, CB_308EMin});
 
-    GB_307 = named<QGroupBox>(QStringLiteral("GB_307"), page);
+    GB_307 = zoneBox(ZoneId::Z307, page);
     {
         auto* layout = new QGridLayout(GB_307);
         lbl307_1 = captionLabel(QStringLiteral("lbl307_1"), GB_307);
@@ -112,7 +114,7 @@ Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
         layout->setColumnStretch(0, 1);
     }
 
-    GB_310 = named<QGroupBox>(QStringLiteral("GB_310"), page);
+    GB_310 = zoneBox(ZoneId::Z310, page);
     {
         auto* layout = new QHBoxLayout(GB_310);
         mskZ310 = named<QLineEdit>(QStringLiteral("mskZ310"), GB_310);

@@ -24,9 +24,9 @@ const QStringList kGoverned{
     "GB_402",   "GB_403",   "GB_405",   "GB_406411", "pnlKeyPad", "spdZ501", "lbl502_3", "CB_DssGP",
     "opt508_2", "CB_508_2", "GB_602",   "GB_603",    "GB_604",    "CB_605",  "lbl605",   "CB_606",
     "lbl606",   "GB_607",   "GB_608",   "CB_609",    "lbl609",    "Z6091",   "GB_ISDN",  "lbl612",
-    "CB_612",   "lbl613",   "CB_613",   "Z610",      "Z611",      "Z6121",   "Z6131",    "GB_SPD",
-    "lbl614",   "CB_614",   "Z6141",    "lbl615",    "CB_615",    "Z6151",   "lbl616",   "CB_616",
-    "Z6161",    "GB_618",   "Z6181"};
+    "CB_612",   "lbl613",   "CB_613",   "Z610",      "Z611",      "Z6121",   "Z6131",    "lbl614",
+    "CB_614",   "Z6141",    "lbl615",   "CB_615",    "Z6151",     "lbl616",  "CB_616",   "Z6161",
+    "GB_618",   "Z6181",    "GB_SPD"};
 const QStringList kActions{"Z6091", "Z610", "Z611", "Z6121", "Z6131", "Z6141", "Z6151", "Z6161", "Z6181"};
 // Controls and View-menu items no switch governs.
 const QStringList kUngoverned{"GB_502", "GB_600601", "Z600", "Z608"};
