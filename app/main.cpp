@@ -2,16 +2,18 @@
 
 #include "core/error.h"
 #include "mainwindow/frmmain.h"
+#include "session/session.h"
 #include "widgets/application.h"
 
-// The program entry: the application titled "PABX", the main window, and the message loop. A failure
-// before the loop runs is shown in the error box and ends the program.
+// The program entry: the application titled "PABX", the session, the main window showing it, and the
+// message loop. A failure before the loop runs is shown in the error box and ends the program.
 int main(int argc, char** argv) {
     pabx::Application app(argc, argv);
     pabx::Application::setApplicationName(QStringLiteral("pabx"));
     pabx::Application::setApplicationDisplayName(QStringLiteral("PABX"));
     try {
-        pabx::TfrmMain frmMain;
+        pabx::Session session;
+        pabx::TfrmMain frmMain(session);
         frmMain.show();
         return pabx::Application::exec();
     } catch (const pabx::Error& failure) {

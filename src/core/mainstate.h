@@ -5,22 +5,16 @@
 #include <array>
 #include <cstdint>
 
-#include "dataimage.h"
-
 namespace pabx {
 
-// The program's state as the main window owns it: the data image and the receive image, the file,
-// link and dialog flags, the transfer list, the extension directory and the texts taken from the
-// start-up file. Plain data, so that every piece of logic can be tested without a window. The model
-// tables live beside it in Model, the language texts in TextTable.
+// The flags and texts the program's commands share: the file, link and dialog flags, the transfer
+// list, the extension directory and the texts taken from the start-up file. Plain data, so that every
+// piece of logic can be tested without a window. The session holds it beside the data (DataDocument),
+// the model tables (Model) and the language texts (TextTable).
 struct MainState {
     // Speed-dial grid cell being edited.
     int SpdEditCol = 0;
     int SpdEditRow = 0;
-
-    DataImage dataImage;     // DataImage: the data being edited; the data file byte for byte
-    DataImage receiveImage;  // ReceiveImage: where downloads land before they reach the data image
-    uint8_t CleanFlag = 1;   // 1: no unsaved edits
 
     std::array<uint8_t, 256> TransferList{};
     std::array<QString, 256> TransferListText{};

@@ -21,7 +21,6 @@
 #include "core/programfolder.h"
 #include "keypad/ui/keypadpage.h"
 #include "link/comportmap.h"
-#include "link/qtserialport.h"
 #include "uitext/ui/mainformlanguage.h"
 #include "widgets/dialogservice.h"
 #include "widgets/plaintext.h"
@@ -67,14 +66,17 @@ QLabel* lamp(const QString& name, const QColor& colour, QWidget* parent) {
         QStringLiteral("background:%1; border:1px solid #404040; border-radius:7px;").arg(colour.name()));
     return label;
 }
-
-std::unique_ptr<SerialPort> orRealPort(std::unique_ptr<SerialPort> port) {
-    return port ? std::move(port) : std::make_unique<QtSerialPort>();
-}
 }  // namespace
 
-TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
-    : QMainWindow(parent), m_port(orRealPort(std::move(port))), m_link(*m_port) {
+TfrmMain::TfrmMain(Session& session, QWidget* parent)
+    : QMainWindow(parent),
+      m_session(session),
+      m_state(session.state()),
+      m_model(session.model()),
+      m_texts(session.texts()),
+      m_port(&session.port()),
+      m_link(session.link()),
+      m_reports(session.reports()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QVR"));
 
@@ -95,14 +97,11 @@ TfrmMain::TfrmMain(std::unique_ptr<SerialPort> port, QWidget* parent)
     m_state.ComPortNumber = 1;
     m_state.LoaderSpeedIndex = 2;
     m_state.ProgPwdConfirmed = 0;
-    m_state.CleanFlag = 1;
     bindKeyPad();
     attachKeyPad();
 
-    tmrEditFile = new QTimer(this);
-    tmrEditFile->setObjectName(QStringLiteral("tmrEditFile"));
-    tmrEditFile->setInterval(1000);
-    connect(tmrEditFile, &QTimer::timeout, this, &TfrmMain::tmrEditFileTimer);
+    connect(&m_session.document(), &DataDocument::modifiedChanged, this, &TfrmMain::showDataFileStatus);
+    connect(&m_session, &Session::dataFileChanged, this, &TfrmMain::showDataFileStatus);
     connect(spbNew, &QToolButton::clicked, this, &TfrmMain::spbNewClick);
     connect(spbOpen, &QToolButton::clicked, this, &TfrmMain::spbOpenClick);
     connect(spbSave, &QToolButton::clicked, this, &TfrmMain::spbSaveClick);
@@ -283,7 +282,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::openReportDatabase() {
-    const QString path = ProgramFolder::current().path(QStringLiteral("QVR.db"));
+    const QString path = m_session.programFolder().path(QStringLiteral("QVR.db"));
     if (!m_reports.open(path) || !m_reports.clear() || !m_reports.appendMarkerRow()) {
         const QString why = m_reports.errorString();
         m_reports.close();
@@ -295,7 +294,7 @@ void TfrmMain::openReportDatabase() {
 }
 
 bool TfrmMain::openPort(int baudRate) {
-    const IniFile startUp(ProgramFolder::current().path(QStringLiteral("Init\\StartUp.ini")));
+    const IniFile startUp(m_session.programFolder().path(QStringLiteral("Init\\StartUp.ini")));
     PortSettings settings;
     settings.device = ComPortDevice(startUp, m_state.ComPortNumber);
     settings.baudRate = baudRate;
@@ -310,7 +309,7 @@ bool TfrmMain::openPort(int baudRate) {
 }
 
 void TfrmMain::LoadMainFormLanguage(const QString& path) {
-    pabx::LoadMainFormLanguage(*this, m_state, m_texts, m_model, path);
+    pabx::LoadMainFormLanguage(*this, m_state, m_texts, m_model, m_session.document().image(), path);
 }
 
 void TfrmMain::RefreshAllZoneViews() {
@@ -323,7 +322,7 @@ void TfrmMain::RefreshAllZoneViews() {
 }
 
 bool TfrmMain::IdentifyModel() {
-    std::optional<Identification> identification = identifyImage(m_state.dataImage);
+    std::optional<Identification> identification = identifyImage(m_session.document().image());
     if (!identification) return false;
     applyIdentification(std::move(*identification));
     return true;
@@ -378,7 +377,7 @@ void TfrmMain::leaveLine() {
 QCoro::Task<bool> TfrmMain::FormCloseQuery() {
     if (m_state.ScreenLocked != 0) co_return false;
     DialogService& dialogs = DialogService::current();
-    if (m_state.CleanFlag == 0) {
+    if (m_session.document().isModified()) {
         if (co_await dialogs.askYesNo(this, m_texts.messageString(49))) co_return false;
     } else if (!co_await dialogs.askYesNo(this, m_texts.messageString(5))) {
         if (m_state.LinkMode == 1) {

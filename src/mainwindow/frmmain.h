@@ -12,12 +12,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/mainstate.h"
-#include "core/model.h"
 #include "core/modelidentification.h"
-#include "link/link.h"
-#include "reports/reportdatabase.h"
-#include "uitext/texttable.h"
+#include "session/session.h"
 
 class QComboBox;
 class QFrame;
@@ -27,7 +23,6 @@ class QTimer;
 
 namespace pabx {
 
-class SerialPort;
 struct DataFileRead;
 class SystemPage;
 class Zone300Page;
@@ -40,17 +35,18 @@ class CoLinePage2;
 class SpeedDialPage;
 class KeyPadSource;
 
-// The main window. It owns the program's state (MainState, the model in force, the text table, the
-// link and the report database) and its pages; the logic it runs lives in plain functions and classes
-// beside it.
+// The main window: it shows a session (the data, the model, the texts, the link) on its pages and
+// wires the pages and commands to it. The session outlives the window; the logic the window runs
+// lives in the session and in plain functions beside it.
 class TfrmMain final : public QMainWindow {
     Q_OBJECT
 public:
-    // Tests hand in their own port; the program uses the real serial port.
-    explicit TfrmMain(std::unique_ptr<SerialPort> port = {}, QWidget* parent = nullptr);
+    explicit TfrmMain(Session& session, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
+    Session& session() { return m_session; }
     MainState& state() { return m_state; }
+    DataDocument& document() { return m_session.document(); }
     Model& model() { return m_model; }
     TextTable& texts() { return m_texts; }
     Link& link() { return m_link; }
@@ -91,15 +87,10 @@ public:
     // Shows or hides the zone controls and View-menu items by the model in force.
     void ApplyModelZoneVisibility();
 
-    // Data files: the tool bar's New, Open and Save, the start-up's loader and the status bar's file
-    // name (frmmain_files.cpp).
+    // Data files: the tool bar's New, Open and Save and the status bar's file name (frmmain_files.cpp).
     void spbNewClick();
     void spbOpenClick();
     void spbSaveClick();
-    void tmrEditFileTimer();
-    // Reads a whole data file into DataImage; false, after saying why, when nothing was loaded.
-    bool LoadDataFile(const QString& path);
-    QTimer* tmrEditFile = nullptr;
 
     // The programming-password gate and the page tab that runs it (frmmain_gate.cpp). One read runs
     // at a time; a call while one runs returns at once.
@@ -276,13 +267,21 @@ private:
     void offerSaveBeforeEnd();
     void runNewFileWizard();
 
-    MainState m_state;
-    Model m_model;
-    TextTable m_texts;
-    std::unique_ptr<SerialPort> m_port;
-    Link m_link;
-    ReportDatabase m_reports;
+    // The file name in the status bar, with a leading "*" while the data are modified; it follows the
+    // document and the data file from the first load on.
+    void showDataFileStatus();
+    void followDataFile();
+
+    Session& m_session;
+    // The parts of the session the window's handlers use most.
+    MainState& m_state;
+    Model& m_model;
+    TextTable& m_texts;
+    SerialPort* m_port;
+    Link& m_link;
+    ReportDatabase& m_reports;
     std::unique_ptr<KeyPadSource> m_keyPadSource;
+    bool m_followingDataFile = false;
 
     bool m_shown = false;
     bool m_inCloseQuery = false;

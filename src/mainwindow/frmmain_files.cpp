@@ -1,13 +1,13 @@
-// The tool bar's data-file commands, the loader of data files and the status bar's file name.
+// The tool bar's data-file commands and the status bar's file name: the questions, dialogs and page
+// refresh around the session's data-file commands.
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 #include "core/datafile.h"
 #include "core/filepassword.h"
-#include "core/programfolder.h"
 #include "frmmain.h"
+#include "session/datafilecommands.h"
 #include "session/ui/frmcode.h"
 #include "widgets/dialogservice.h"
 #include "zones/ui/stationpage.h"
@@ -19,14 +19,6 @@ namespace {
 const QString kOpenFilter = QStringLiteral("Quorvex files (*.qvr *.QVR *.Qvr)");
 const QString kSaveFilter = QStringLiteral("Quorvex files (*.qvr)");
 
-QString dataFolder() {
-    return ProgramFolder::current().path(QStringLiteral("dbf"));
-}
-
-QByteArray recordBytes(const PasswordRecord& record) {
-    return QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size()));
-}
-
 // Clears OpenInProgress however the page rebuild of an open ends.
 struct OpenInProgressGuard {
     uint8_t& flag;
@@ -36,26 +28,18 @@ struct OpenInProgressGuard {
 }  // namespace
 
 void TfrmMain::showUnreadableDataFile(const QString& path, const DataFileRead& read) {
-    if (read.status == DataFileRead::Status::WrongSize) {
-        DialogService::current().error(this, DataFileSizeMessage(path, read.size));
-        return;
-    }
-    QString text = m_texts.messageString(21);
-    if (!path.isEmpty()) {
-        text += QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
-        if (!read.errorText.isEmpty()) text += QStringLiteral(" (") + read.errorText + QLatin1Char(')');
-    }
-    DialogService::current().error(this, text);
+    DialogService::current().error(this, UnreadableDataFileMessage(m_session, path, read));
 }
 
-bool TfrmMain::LoadDataFile(const QString& path) {
-    const DataFileRead read = ReadDataFile(path);
-    if (!read.ok()) {
-        showUnreadableDataFile(path, read);
-        return false;
-    }
-    m_state.dataImage.assign(read.bytes);
-    return true;
+void TfrmMain::showDataFileStatus() {
+    if (!m_followingDataFile) return;
+    const QString& path = m_session.dataFilePath();
+    setStatus(2, m_session.document().isModified() ? QLatin1Char('*') + path : path);
+}
+
+void TfrmMain::followDataFile() {
+    m_followingDataFile = true;
+    showDataFileStatus();
 }
 
 void TfrmMain::spbNewClick() {
@@ -85,11 +69,12 @@ void TfrmMain::runNewFileWizard() {
 
 void TfrmMain::spbOpenClick() {
     DialogService& dialogs = DialogService::current();
-    if (m_state.CleanFlag == 0 && dialogs.confirm(this, m_texts.messageString(49))) return;
+    if (m_session.document().isModified() && dialogs.confirm(this, m_texts.messageString(49))) return;
     setStatus(0, m_texts.uiString(6));
     setStatus(1, spbOpen->toolTip());
 
-    const QString path = dialogs.getOpenFileName(this, m_texts.uiString(5), dataFolder(), kOpenFilter);
+    const QString dataFolder = m_session.programFolder().path(QStringLiteral("dbf"));
+    const QString path = dialogs.getOpenFileName(this, m_texts.uiString(5), dataFolder, kOpenFilter);
     if (path.isEmpty()) return;
     // The file is read whole before anything changes; the image is replaced only by a valid file
     // whose password, if it has one, was given.
@@ -110,12 +95,10 @@ void TfrmMain::spbOpenClick() {
     std::optional<Identification> identification = identifyImage(image);
     if (!identification) return;
 
-    m_state.FilePasswordRecord = record;
-    m_state.dataImage = image;
-    m_state.receiveImage = m_state.dataImage;
+    AcceptDataFile(m_session, read);
     {
         OpenInProgressGuard inProgress(m_state.OpenInProgress);
-        m_state.DataFilePath = path;
+        m_session.setDataFilePath(path);
         // The pages are first rebuilt with the model in force, then with the model of the new data.
         ShowSpeedDialTable();
         RefreshAllZoneViews();
@@ -127,7 +110,9 @@ void TfrmMain::spbOpenClick() {
         setStatus(2, path);
         m_state.ProgPwdConfirmed = 0;
     }
-    m_state.CleanFlag = 1;
+    // The page refresh writes what its check boxes show: the data are still those of the file.
+    m_session.document().setModified(false);
+    followDataFile();
 }
 
 void TfrmMain::spbSaveClick() {
@@ -145,10 +130,11 @@ void TfrmMain::spbSaveClick() {
         ScrambleFilePassword(record, 1, {}, 0);
     }
 
-    QString path = dialogs.getSaveFileName(this, m_texts.uiString(7), dataFolder(), kSaveFilter);
+    const QString dataFolder = m_session.programFolder().path(QStringLiteral("dbf"));
+    QString path = dialogs.getSaveFileName(this, m_texts.uiString(7), dataFolder, kSaveFilter);
     if (path.isEmpty()) return;
     // A name that is there in another case is that file: the question below asks to replace it.
-    path = ExistingFileWithoutCase(DataFileSaveName(path), ProgramFolder::current().root());
+    path = ExistingFileWithoutCase(DataFileSaveName(path), m_session.programFolder().root());
 
     if (QFileInfo::exists(path)) {
         if (!dialogs.confirm(this, m_texts.messageString(8) + QLatin1Char(' ') + path + QLatin1Char(' ') +
@@ -173,25 +159,15 @@ void TfrmMain::spbSaveClick() {
             ScrambleFilePassword(record, 0, characters, FilePasswordLength(record));
     }
 
-    QByteArray bytes = m_state.dataImage.toByteArray();
-    bytes.replace(DataImage::PasswordRecordOffset, int(record.size()), recordBytes(record));
     QString why;
-    if (!WriteDataFile(path, bytes, &why)) {
+    if (!SaveDataFile(m_session, path, record, &why)) {
         // The old file and the clean flag stay as they were.
         dialogs.error(this, m_texts.messageString(10) + QStringLiteral("\n\n") +
                                 QDir::toNativeSeparators(path) + QStringLiteral(" (") + why +
                                 QLatin1Char(')'));
         return;
     }
-    m_state.dataImage.setBytes(DataImage::PasswordRecordOffset, recordBytes(record));
-    const QString shown = QLatin1Char(' ') + path + QLatin1Char(' ');
-    setStatus(2, shown);
-    m_state.DataFilePath = shown;
-    m_state.CleanFlag = 1;
-}
-
-void TfrmMain::tmrEditFileTimer() {
-    setStatus(2, m_state.CleanFlag != 0 ? m_state.DataFilePath : QLatin1Char('*') + m_state.DataFilePath);
+    followDataFile();
 }
 
 }  // namespace pabx

@@ -99,7 +99,7 @@ QCoro::Task<> TfrmMain::showPasswordDialog(std::array<uint8_t, 8> code) {
 }
 
 void TfrmMain::offerSaveBeforeEnd() {
-    if (m_state.CleanFlag != 0) return;
+    if (!m_session.document().isModified()) return;
     if (DialogService::current().confirm(
             this, QStringLiteral("Too many wrong programming passwords: the program will end. The data "
                                  "have unsaved changes. Do you want to save them first?")))

@@ -10,29 +10,24 @@ namespace {
 
 class MainWindowKeyPadSource final : public KeyPadSource {
 public:
-    MainWindowKeyPadSource(MainState& state, const Model& model) : m_state(state), m_model(model) {}
+    explicit MainWindowKeyPadSource(Session& session) : m_session(session) {}
 
-    const Model& model() const override { return m_model; }
-    const DataImage& image() const override { return m_state.dataImage; }
-    uint8_t modelCode() const override { return m_state.ModelCode; }
-    QString noneText() const override { return m_state.CBZero; }
-    QString groupCaption() const override { return m_state.KeyGroupCaption; }
-    void writeKeyByte(int offset, uint8_t value) override {
-        // The data count as modified only when a byte really changes.
-        if (m_state.dataImage.byte(offset) == value) return;
-        m_state.dataImage.setByte(offset, value);
-        m_state.CleanFlag = 0;
-    }
+    const Model& model() const override { return m_session.model(); }
+    const DataImage& image() const override { return m_session.document().image(); }
+    uint8_t modelCode() const override { return m_session.state().ModelCode; }
+    QString noneText() const override { return m_session.state().CBZero; }
+    QString groupCaption() const override { return m_session.state().KeyGroupCaption; }
+    // The document marks the data modified only when a byte really changes.
+    void writeKeyByte(int offset, uint8_t value) override { m_session.document().setByte(offset, value); }
 
 private:
-    MainState& m_state;
-    const Model& m_model;
+    Session& m_session;
 };
 
 }  // namespace
 
 void TfrmMain::attachKeyPad() {
-    m_keyPadSource = std::make_unique<MainWindowKeyPadSource>(m_state, m_model);
+    m_keyPadSource = std::make_unique<MainWindowKeyPadSource>(m_session);
     keyPadPage->attach(m_keyPadSource.get());
 }
 

@@ -47,7 +47,7 @@ void TfrmMain::TabSheet6Show() {
     EnableRecordNavigation(true);
     // The station's extension number shows as many digit boxes as the exchange's numbers have.
     const int lengthAddress = m_model.Zone205Addr;
-    const uint8_t length = DataImage::inside(lengthAddress) ? m_state.dataImage.byte(lengthAddress) : 0;
+    const uint8_t length = DataImage::inside(lengthAddress) ? m_session.document().byte(lengthAddress) : 0;
     const std::array<bool, 4> visible = ExtensionDigitBoxesVisible(length);
     for (int i = 0; i < 4; ++i) {
         if (auto* box = findChild<QComboBox*>(QStringLiteral("CB_502_STNo%1").arg(i + 1)))

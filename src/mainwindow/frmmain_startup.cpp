@@ -2,12 +2,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QTimer>
 
 #include "core/datafile.h"
 #include "core/filepassword.h"
 #include "core/startupfile.h"
 #include "frmmain.h"
+#include "session/datafilecommands.h"
 #include "session/ui/frmcode.h"
 #include "session/ui/frmlanguage.h"
 #include "uitext/texttable.h"
@@ -44,9 +44,9 @@ void TfrmMain::FormShow() {
     // the report database and the status bar's file name are ready for the file the user opens next.
     const bool loaded = loadStartUpDataFile();
     if (m_terminated) return;
-    if (!loaded) m_state.DataFilePath.clear();
-    m_state.CleanFlag = 1;
-    tmrEditFile->start();
+    if (!loaded) m_session.setDataFilePath(QString());
+    m_session.document().setModified(false);
+    followDataFile();
 
     openReportDatabase();
     if (!m_state.ReportDatabaseOpened) return;
@@ -84,8 +84,7 @@ bool TfrmMain::loadStartUpDataFile() {
     std::optional<Identification> identification = identifyImage(image);
     if (!identification) return false;
 
-    m_state.FilePasswordRecord = record;
-    m_state.dataImage = image;
+    AcceptDataFile(m_session, read);
     applyIdentification(std::move(*identification));
     RefreshAllZoneViews();
     ShowSpeedDialTable();

@@ -41,9 +41,10 @@ int main(int argc, char** argv) {
         out << "cannot read " << file.fileName() << "\n";
         return 2;
     }
-    pabx::TfrmMain main;
+    pabx::Session session;
+    pabx::TfrmMain main(session);
     main.state().LanguageFile = pabx::ProgramFolder::current().path(QStringLiteral("Init\\English.ini"));
-    main.state().dataImage.assign(file.readAll());
+    main.document().replaceAll(file.readAll());
     if (!main.IdentifyModel()) return 2;
 
     pabx::IdentifyContext context;
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     const int runs = pabx::test::BenchRuns(50);
     const double pure = medianMs(runs, [&] {
-        ok = ok && pabx::IdentifyModelFromImage(main.state().dataImage, main.model(), context);
+        ok = ok && pabx::IdentifyModelFromImage(main.document().image(), main.model(), context);
     });
     const double whole = medianMs(runs, [&] { ok = ok && main.IdentifyModel(); });
     out << "Identification of " << file.fileName() << " (model " << main.state().ModelCode << ", "

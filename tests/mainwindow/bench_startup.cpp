@@ -12,6 +12,7 @@
 #include "mainwindow/frmmain.h"
 #include "support/benchmark.h"
 #include "support/benchwindow.h"
+#include "support/mainwindowfixture.h"
 #include "support/pseudoterminal.h"
 #include "support/scripteddialogs.h"
 #include "support/startupfixture.h"
@@ -34,14 +35,14 @@ int main(int argc, char** argv) {
     for (int run = 0; run <= runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        auto main = std::make_unique<pabx::TfrmMain>();
+        auto main = pabx::test::NewMainWindow();
         if (!pabx::test::StartMainWindow(*main, dialogs)) return 2;
         const double elapsed = double(timer.nsecsElapsed()) / 1e6;
         if (run == 0)
             first = elapsed;  // the first run, as the program meets it, warms the caches
         else
             ms.push_back(elapsed);
-        main->state().CleanFlag = 1;
+        main->document().setModified(false);
         main.reset();
     }
     std::sort(ms.begin(), ms.end());

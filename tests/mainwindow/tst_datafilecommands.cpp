@@ -2,15 +2,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/filepassword.h"
 #include "link/linktiming.h"
 #include "mainwindow/frmmain.h"
 #include "session/ui/frmcode.h"
 #include "support/fakeserialport.h"
+#include "support/mainwindowfixture.h"
 #include "support/readonlyfolder.h"
 #include "support/scripteddialogs.h"
 #include "support/startupfixture.h"
@@ -69,7 +72,8 @@ class TestDataFileCommands : public QObject {
     std::unique_ptr<TfrmMain> m_main;
 
     QString dbf(const QString& name) const { return m_folder->path(QStringLiteral("dbf/") + name); }
-    DataImage& image() { return m_main->state().dataImage; }
+    DataDocument& document() { return m_main->document(); }
+    const DataImage& image() { return document().image(); }
 
 private slots:
     void init() {
@@ -79,7 +83,7 @@ private slots:
         test::WriteInstallation(*m_folder, installation);
         test::ScriptedDialogs dialogs;
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
-        m_main = std::make_unique<TfrmMain>(std::make_unique<test::FakeSerialPort>());
+        m_main = test::NewMainWindow(std::make_unique<test::FakeSerialPort>());
         LinkTiming timing;
         timing.tickMs = 20;
         m_main->link().setTiming(timing);
@@ -94,9 +98,9 @@ private slots:
     void saveAndOpenRoundTripByteForByte() {
         test::ScriptedDialogs dialogs;
         PasswordAnswers passwords(dialogs);
-        image().setByte(5000, 0xA5);
-        image().setByte(71973, 0x5A);
-        m_main->state().CleanFlag = 0;
+        document().setByte(5000, 0xA5);
+        document().setByte(71973, 0x5A);
+        QVERIFY(document().isModified());
         const QByteArray edited = image().toByteArray();
 
         passwords.then(QString());  // no file password
@@ -108,25 +112,24 @@ private slots:
         QCOMPARE(file.left(DataImage::PasswordRecordOffset), edited.left(DataImage::PasswordRecordOffset));
         QCOMPARE(file.mid(DataImage::PasswordRecordOffset), QByteArray(26, '\0'));  // unprotected
         QCOMPARE(image().toByteArray(), file);
-        QCOMPARE(int(m_main->state().CleanFlag), 1);
+        QVERIFY(!document().isModified());
         QCOMPARE(m_main->StatusPanels[2]->text(), QLatin1Char(' ') + saved + QLatin1Char(' '));
         QCOMPARE(dialogs.fileRequests().last().folder, m_folder->path(QStringLiteral("dbf")));
         QCOMPARE(passwords.captions(), QStringList{m_main->texts().messageString(39)});
 
         // The status bar marks later edits.
-        m_main->state().CleanFlag = 0;
-        m_main->tmrEditFileTimer();
+        document().setModified(true);
         QCOMPARE(m_main->StatusPanels[2]->text(), QStringLiteral("* ") + saved + QLatin1Char(' '));
 
         // Opening it again brings back the very bytes, a clean flag and an unconfirmed gate.
-        image().setByte(5000, 0);
+        document().setByte(5000, 0);
         m_main->state().ProgPwdConfirmed = 1;
         dialogs.answer(Answer::No);  // discard the unsaved change
         dialogs.answerFileName(saved);
         m_main->spbOpenClick();
         QCOMPARE(image().toByteArray(), file);
-        QCOMPARE(m_main->state().receiveImage.toByteArray(), file);
-        QCOMPARE(int(m_main->state().CleanFlag), 1);
+        QCOMPARE(document().staging().toByteArray(), file);
+        QVERIFY(!document().isModified());
         QCOMPARE(int(m_main->state().ProgPwdConfirmed), 0);
         QCOMPARE(int(m_main->state().OpenInProgress), 0);
         QCOMPARE(m_main->state().DataFilePath, saved);
@@ -153,8 +156,8 @@ private slots:
             dialogs.clear();
             passwords.then(password);
             dialogs.answerFileName(dbf(QStringLiteral("locked.qvr")));
-            image().setByte(100, 0x77);  // tells a load from no load
-            m_main->state().CleanFlag = 1;
+            document().setByte(100, 0x77);  // tells a load from no load
+            document().setModified(false);
             m_main->spbOpenClick();
             return image().byte(100) != 0x77;
         };
@@ -196,8 +199,8 @@ private slots:
         const QByteArray original = readFile(dbf(QStringLiteral("site.qvr")));
 
         // Cancel at the existing file's password: the file stays as it was.
-        image().setByte(6000, 0x66);
-        m_main->state().CleanFlag = 0;
+        document().setByte(6000, 0x66);
+        QVERIFY(document().isModified());
         dialogs.clear();
         passwords.then(QString());  // the new file is to have no password
         passwords.then(QString());  // and the old one's is not given
@@ -205,7 +208,7 @@ private slots:
         dialogs.answer(Answer::Yes);  // replace it
         m_main->spbSaveClick();
         QCOMPARE(readFile(dbf(QStringLiteral("site.qvr"))), original);
-        QCOMPARE(int(m_main->state().CleanFlag), 0);
+        QVERIFY(document().isModified());
         const QString question = m_main->texts().messageString(8) + QLatin1Char(' ') +
                                  dbf(QStringLiteral("site.qvr")) + QLatin1Char(' ') +
                                  m_main->texts().messageString(9);
@@ -232,7 +235,38 @@ private slots:
         const QByteArray replaced = readFile(dbf(QStringLiteral("site.qvr")));
         QCOMPARE(uint8_t(replaced[6000]), uint8_t(0x66));
         QCOMPARE(replaced.mid(DataImage::PasswordRecordOffset), QByteArray(26, '\0'));
-        QCOMPARE(int(m_main->state().CleanFlag), 1);
+        QVERIFY(!document().isModified());
+    }
+
+    void theStatusBarFollowsTheModifiedStateWithoutATimer() {
+        test::ScriptedDialogs dialogs;
+        PasswordAnswers passwords(dialogs);
+        QVERIFY(!m_main->findChild<QTimer*>(QStringLiteral("tmrEditFile")));
+        const QString started = dbf(QStringLiteral("test.qvr"));
+        QLabel* panel = m_main->StatusPanels[2];
+        QCOMPARE(panel->text(), started);
+
+        // Each change shows at once, with no event or timer in between.
+        const uint8_t held = image().byte(4000);
+        document().setByte(4000, held);  // the same value: nothing changes
+        QCOMPARE(panel->text(), started);
+        document().setByte(4000, uint8_t(held + 1));
+        QCOMPARE(panel->text(), QLatin1Char('*') + started);
+
+        passwords.then(QString());
+        dialogs.answerFileName(dbf(QStringLiteral("other.qvr")));
+        m_main->spbSaveClick();
+        const QString saved = QLatin1Char(' ') + dbf(QStringLiteral("other.qvr")) + QLatin1Char(' ');
+        QCOMPARE(panel->text(), saved);
+
+        // A command that marks the data modified without changing a byte shows too.
+        document().setModified(true);
+        QCOMPARE(panel->text(), QLatin1Char('*') + saved);
+
+        dialogs.answer(Answer::No);  // discard
+        dialogs.answerFileName(started);
+        m_main->spbOpenClick();
+        QCOMPARE(panel->text(), started);
     }
 
     void aFailedWriteLeavesTheOldFileAndTheCleanFlag() {
@@ -243,10 +277,11 @@ private slots:
         dialogs.answerFileName(path);
         m_main->spbSaveClick();
         const QByteArray original = readFile(path);
-        const QString panel = m_main->StatusPanels[2]->text();
 
-        image().setByte(7000, 0x70);
-        m_main->state().CleanFlag = 0;
+        document().setByte(7000, 0x70);
+        QVERIFY(document().isModified());
+        const QString panel = m_main->StatusPanels[2]->text();
+        QCOMPARE(panel, QStringLiteral("* ") + path + QLatin1Char(' '));
         dialogs.clear();
         passwords.then(QString());
         dialogs.answerFileName(path);
@@ -257,7 +292,7 @@ private slots:
             m_main->spbSaveClick();
         }
         QCOMPARE(readFile(path), original);
-        QCOMPARE(int(m_main->state().CleanFlag), 0);
+        QVERIFY(document().isModified());
         QCOMPARE(m_main->StatusPanels[2]->text(), panel);
         QCOMPARE(dialogs.shown().size(), 2);
         QVERIFY(dialogs.texts().last().startsWith(m_main->texts().messageString(10)));
@@ -288,7 +323,7 @@ private slots:
 
     void openWithUnsavedChangesAndYesStops() {
         test::ScriptedDialogs dialogs;
-        m_main->state().CleanFlag = 0;
+        document().setModified(true);
         dialogs.answer(Answer::Yes);
         m_main->spbOpenClick();
         QCOMPARE(dialogs.texts(), QStringList{m_main->texts().messageString(49)});
@@ -311,6 +346,7 @@ private slots:
         test::ScriptedDialogs dialogs;
         PasswordAnswers passwords(dialogs);
         const QByteArray before = image().toByteArray();
+        const QByteArray stagingBefore = document().staging().toByteArray();
         const QString pathBefore = m_main->state().DataFilePath;
         const QString statusBefore = m_main->StatusPanels[2]->text();
         const QString path = m_folder->write(QStringLiteral("dbf/other.qvr"), test::TestImage(7));
@@ -320,11 +356,11 @@ private slots:
         QVERIFY2(dialogs.texts().first().contains(QStringLiteral("model 7")),
                  qPrintable(dialogs.texts().first()));
         QCOMPARE(image().toByteArray(), before);
-        QCOMPARE(m_main->state().receiveImage.toByteArray(), QByteArray(DataImage::Size, '\0'));
+        QCOMPARE(document().staging().toByteArray(), stagingBefore);
         QCOMPARE(m_main->state().DataFilePath, pathBefore);
         QCOMPARE(int(m_main->state().ModelCode), 2);
-        m_main->tmrEditFileTimer();
         QCOMPARE(m_main->StatusPanels[2]->text(), statusBefore);
+        QVERIFY(!document().isModified());
 
         // The next save writes the data in force, not the refused file's.
         dialogs.clear();
@@ -342,7 +378,7 @@ private slots:
         const QString existing =
             QDir(m_folder->path(QStringLiteral("dbf"))).filePath(QStringLiteral("TEST.QVR"));
         QVERIFY(QFile::rename(dbf(QStringLiteral("test.qvr")), existing));
-        image().setByte(5000, 0x77);
+        document().setByte(5000, 0x77);
 
         passwords.then(QString());
         dialogs.answer(Answer::No);

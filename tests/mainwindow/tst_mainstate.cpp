@@ -22,15 +22,16 @@ class TestMainState : public QObject {
 private slots:
     void newMainWindowHasTheDefaults() {
         test::TestProgramFolder folder;
-        TfrmMain main(std::make_unique<test::FakeSerialPort>());
+        Session session(std::make_unique<test::FakeSerialPort>());
+        TfrmMain main(session);
         const MainState& s = main.state();
-        QCOMPARE(int(s.CleanFlag), 1);
         QCOMPARE(int(s.ModelCode), 7);
         QCOMPARE(int(s.ComPortNumber), 1);
         QCOMPARE(s.LoaderSpeedIndex, 2);
         QCOMPARE(int(s.ProgPwdConfirmed), 0);
-        QCOMPARE(s.dataImage.toByteArray(), QByteArray(DataImage::Size, '\0'));
-        QCOMPARE(s.receiveImage.toByteArray(), QByteArray(DataImage::Size, '\0'));
+        QVERIFY(!main.document().isModified());
+        QCOMPARE(main.document().image().toByteArray(), QByteArray(DataImage::Size, '\0'));
+        QCOMPARE(main.document().staging().toByteArray(), QByteArray(DataImage::Size, '\0'));
         QVERIFY(s.DataFilePath.isEmpty());
         QVERIFY(s.LanguageFile.isEmpty());
         QVERIFY(main.texts().messageString(5).isEmpty());

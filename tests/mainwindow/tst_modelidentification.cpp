@@ -5,6 +5,7 @@
 
 #include "mainwindow/frmmain.h"
 #include "support/fakeserialport.h"
+#include "support/mainwindowfixture.h"
 #include "support/modelfixture.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"
@@ -59,7 +60,7 @@ class TestModelIdentification : public QObject {
         ensure(static_cast<QComboBox*>(nullptr), m_main->TabSheets[4], "CB_PHONETYPE");
     }
 
-    void setImage(const QByteArray& image) { m_main->state().dataImage.assign(image); }
+    void setImage(const QByteArray& image) { m_main->document().replaceAll(image); }
 
 private slots:
     void init() {
@@ -90,7 +91,7 @@ private slots:
         savePicture(*m_folder, QStringLiteral("small.bmp"), "BMP");
         m_folder->write(QStringLiteral("bmps/bad.bmp"), "this is no picture");
 
-        m_main = std::make_unique<TfrmMain>(std::make_unique<test::FakeSerialPort>());
+        m_main = test::NewMainWindow(std::make_unique<test::FakeSerialPort>());
         m_main->state().LanguageFile = language;
         ensureSystemPage();
     }

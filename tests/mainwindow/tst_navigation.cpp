@@ -8,6 +8,7 @@
 
 #include "mainwindow/frmmain.h"
 #include "support/fakeserialport.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"
 
@@ -46,7 +47,7 @@ class TestNavigation : public QObject {
     std::unique_ptr<TfrmMain> window() {
         auto port = std::make_unique<test::FakeSerialPort>();
         m_port = port.get();
-        auto main = std::make_unique<TfrmMain>(std::move(port));
+        auto main = test::NewMainWindow(std::move(port));
         for (int k = 1; k < 50; ++k)
             main->texts().UIStringText[size_t(k)] = QStringLiteral("UIString %1").arg(k);
         return main;
@@ -143,7 +144,7 @@ private slots:
         QFETCH(int, firstShown);
         auto main = window();
         main->model().Zone205Addr = 1300;
-        main->state().dataImage.setByte(1300, uint8_t(length));
+        main->document().setByte(1300, uint8_t(length));
         main->PageControl1->setCurrentIndex(5);
         for (int i = 1; i <= 4; ++i) {
             auto* box = main->findChild<QComboBox*>(QStringLiteral("CB_502_STNo%1").arg(i));

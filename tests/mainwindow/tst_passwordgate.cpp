@@ -14,6 +14,7 @@
 #include "reports/reportdatabase.h"
 #include "session/ui/frmcode.h"
 #include "session/ui/frmget301pwd.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddialogs.h"
 #include "support/simulatedexchange.h"
 #include "support/startupfixture.h"
@@ -115,7 +116,7 @@ class TestPasswordGate : public QObject {
         if (!m_sim->start(kPatienceMs)) qWarning("%s", qPrintable(m_sim->errorString()));
         m_sim->mapToComPort(1);
 
-        auto main = std::make_unique<TfrmMain>();
+        auto main = test::NewMainWindow();
         main->link().setTiming(m_timing);
         main->show();  // the start-up runs once the window is shown
         if (!QTest::qWaitFor([&] { return main->link().port().isOpen(); }, kPatienceMs))
@@ -240,8 +241,7 @@ private slots:
         test::ScriptedDialogs dialogs;
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
         auto main = startWith(dialogs);
-        main->state().dataImage.setByte(3000, 0x42);  // an edit not yet saved
-        main->state().CleanFlag = 0;
+        main->document().setByte(3000, 0x42);  // an edit not yet saved
         const QString saved = m_folder->path(QStringLiteral("dbf/rescued.qvr"));
 
         QStringList wrong;

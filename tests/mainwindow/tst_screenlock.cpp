@@ -15,6 +15,7 @@
 #include "session/ui/frmlanguage.h"
 #include "session/ui/frmparams.h"
 #include "support/fakeserialport.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"
 
@@ -43,7 +44,7 @@ class TestScreenLock : public QObject {
     std::unique_ptr<TfrmMain> window() {
         auto port = std::make_unique<test::FakeSerialPort>();
         m_port = port.get();
-        auto main = std::make_unique<TfrmMain>(std::move(port));
+        auto main = test::NewMainWindow(std::move(port));
         TextTable& texts = main->texts();
         for (int k = 1; k < 50; ++k) texts.UIStringText[size_t(k)] = QStringLiteral("UIString %1").arg(k);
         for (int k = 1; k < 10; ++k) texts.LoginFormText[size_t(k)] = QStringLiteral("LoginForm %1").arg(k);

@@ -78,11 +78,12 @@ private slots:
         QFETCH(QString, typeCaption);
         test::TestProgramFolder folder;
         test::ScriptedDialogs dialogs;
-        TfrmMain main(std::make_unique<test::FakeSerialPort>());
+        Session session(std::make_unique<test::FakeSerialPort>());
+        TfrmMain main(session);
         main.state().LanguageFile = folder.path(QStringLiteral("Init/English.ini"));
         const QByteArray image = readFile(folder.path(QStringLiteral("dbf/") + file));
         QCOMPARE(image.size(), 72000);
-        main.state().dataImage.assign(image);
+        main.document().replaceAll(image);
 
         QVERIFY2(main.IdentifyModel(), qPrintable(dialogs.texts().join('\n')));
         const IniFile startUp(folder.path(QStringLiteral("Init/StartUp.ini")));

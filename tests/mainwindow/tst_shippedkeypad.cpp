@@ -34,11 +34,13 @@ int shownKeys(const KeyPadPage& pad) {
 struct ShippedWindow {
     test::TestProgramFolder folder;
     test::ScriptedDialogs dialogs;
-    TfrmMain main{std::make_unique<test::FakeSerialPort>()};
+    Session session{std::make_unique<test::FakeSerialPort>()};
+    TfrmMain main{session};
 
     bool open(const QString& file) {
         main.state().LanguageFile = folder.path(QStringLiteral("Init/English.ini"));
-        main.state().dataImage.assign(readFile(folder.path(QStringLiteral("dbf/") + file)));
+        main.document().replaceAll(readFile(folder.path(QStringLiteral("dbf/") + file)));
+        main.document().setModified(false);  // as an open leaves the data
         if (!main.IdentifyModel()) return false;
         main.LoadMainFormLanguage(main.state().LanguageFile);
         main.RefreshAllZoneViews();
@@ -90,7 +92,7 @@ private slots:
             QCOMPARE(shownKeys(pad), 64);
             QCOMPARE(pad.KeyView, uint8_t(1));
         }
-        QCOMPARE(int(window.main.state().CleanFlag), 1);
+        QVERIFY(!window.main.document().isModified());
         QVERIFY(window.dialogs.shown().isEmpty());
     }
 
@@ -104,18 +106,18 @@ private slots:
         emit pad.CB_500_Group->activated(1);
         // Key 9 of the second console (cb22): one picture click steps its kind.
         const int kindAt = model.Z501idx + 64 + 9;
-        const uint8_t kind = window.main.state().dataImage.byte(kindAt);
+        const uint8_t kind = window.main.document().image().byte(kindAt);
         const uint8_t next = uint8_t((pad.img[1][1]->property("Tag").toInt() + 1) % 4);
-        const QByteArray before = window.main.state().dataImage.toByteArray();
+        const QByteArray before = window.main.document().image().toByteArray();
         QTest::mouseClick(pad.img[1][1], Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(window.main.state().dataImage.byte(kindAt), next);
+        QCOMPARE(window.main.document().image().byte(kindAt), next);
         QVERIFY(next != kind);
-        QCOMPARE(int(window.main.state().CleanFlag), 0);
+        QVERIFY(window.main.document().isModified());
         QByteArray expected = before;
         expected[kindAt] = char(next);
         expected[model.zoneAddress(model.Zone501Block) + 64 + 9] =
-            char(window.main.state().dataImage.byte(model.zoneAddress(model.Zone501Block) + 64 + 9));
-        QCOMPARE(window.main.state().dataImage.toByteArray(), expected);
+            char(window.main.document().image().byte(model.zoneAddress(model.Zone501Block) + 64 + 9));
+        QCOMPARE(window.main.document().image().toByteArray(), expected);
 
         window.dialogs.onDialog([](QDialog& dialog) {
             auto* code = qobject_cast<TfrmCode*>(&dialog);
@@ -126,15 +128,15 @@ private slots:
         const QString saved = window.folder.path(QStringLiteral("dbf/edited.qvr"));
         window.dialogs.answerFileName(saved);
         window.main.spbSaveClick();
-        QCOMPARE(int(window.main.state().CleanFlag), 1);
+        QVERIFY(!window.main.document().isModified());
         QCOMPARE(uint8_t(readFile(saved).at(kindAt)), next);
 
-        window.main.state().dataImage.setByte(kindAt, kind);
-        window.main.state().CleanFlag = 0;
+        window.main.document().setByte(kindAt, kind);
+        QVERIFY(window.main.document().isModified());
         window.dialogs.answer(Answer::No);  // leave the unsaved change
         window.dialogs.answerFileName(saved);
         window.main.spbOpenClick();
-        QCOMPARE(window.main.state().dataImage.byte(kindAt), next);
+        QCOMPARE(window.main.document().image().byte(kindAt), next);
         QCOMPARE(pad.KeyView, uint8_t(0));
         QTest::mouseClick(pad.spdZ501, Qt::LeftButton);
         pad.CB_500_Group->setCurrentIndex(1);

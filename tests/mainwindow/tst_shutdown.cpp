@@ -9,6 +9,7 @@
 #include "mainwindow/frmmain.h"
 #include "reports/reportdatabase.h"
 #include "support/fakeserialport.h"
+#include "support/mainwindowfixture.h"
 #include "support/pseudoterminal.h"
 #include "support/scripteddialogs.h"
 #include "support/startupfixture.h"
@@ -49,7 +50,7 @@ class TestShutdown : public QObject {
         installation.comDevice = m_line->devicePath();
         test::WriteInstallation(*m_folder, installation);
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
-        auto main = std::make_unique<TfrmMain>();
+        auto main = test::NewMainWindow();
         main->link().setTiming(m_timing);
         main->FormShow();
         main->texts().MessageStringText[5] = QStringLiteral("Quit the program?");
@@ -82,7 +83,7 @@ private slots:
     void unsavedChangesAndYesKeepTheWindow() {
         test::ScriptedDialogs dialogs;
         auto main = startedWindow(dialogs);
-        main->state().CleanFlag = 0;
+        main->document().setModified(true);
         dialogs.answer(Answer::Yes);
         QVERIFY(!main->close());
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Keep the program open to save?")});
@@ -101,7 +102,7 @@ private slots:
         QFETCH(int, answer);
         test::ScriptedDialogs dialogs;
         auto main = startedWindow(dialogs);
-        main->state().CleanFlag = uint8_t(cleanFlag);
+        main->document().setModified(cleanFlag == 0);
         dialogs.answer(Answer(answer));
         main->close();
         QTRY_VERIFY(main->closing());
@@ -156,7 +157,8 @@ private slots:
         installation.dataFile = test::TestImage(2);
         test::WriteInstallation(*m_folder, installation);
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
-        TfrmMain main(std::move(port));
+        Session session(std::move(port));
+        TfrmMain main(session);
         main.FormShow();
         // One message, naming the port and its device; the program goes on.
         QCOMPARE(dialogs.shown().size(), 1);

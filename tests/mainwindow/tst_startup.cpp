@@ -14,6 +14,7 @@
 #include "reports/reportdatabase.h"
 #include "session/ui/frmcode.h"
 #include "support/fakeserialport.h"
+#include "support/mainwindowfixture.h"
 #include "support/pseudoterminal.h"
 #include "support/readonlyfolder.h"
 #include "support/scripteddialogs.h"
@@ -65,6 +66,18 @@ LinkTiming quickTiming() {
     timing.endSessionPauseMs = 10;
     return timing;
 }
+
+// Whether the status bar's file name takes a "*" the moment the data are marked modified, with no
+// timer and no event in between; the data are left as they were.
+bool followsTheModifiedState(TfrmMain& main) {
+    const bool wasModified = main.document().isModified();
+    main.document().setModified(true);
+    const bool marked = main.StatusPanels[2]->text() == QLatin1Char('*') + main.session().dataFilePath();
+    main.document().setModified(false);
+    const bool cleared = main.StatusPanels[2]->text() == main.session().dataFilePath();
+    main.document().setModified(wasModified);
+    return marked && cleared;
+}
 }  // namespace
 
 class TestStartUp : public QObject {
@@ -78,7 +91,7 @@ class TestStartUp : public QObject {
 
     std::unique_ptr<TfrmMain> start(std::unique_ptr<SerialPort> port = {}) {
         test::WriteInstallation(*m_folder, m_installation);
-        auto main = std::make_unique<TfrmMain>(std::move(port));
+        auto main = test::NewMainWindow(std::move(port));
         main->link().setTiming(quickTiming());
         main->FormShow();
         return main;
@@ -110,20 +123,14 @@ private slots:
         QCOMPARE(main->texts().messageString(21),
                  QStringLiteral("The file cannot be opened. Check that it exists and that you may read it."));
         QCOMPARE(QGuiApplication::applicationDisplayName(), main->texts().LoginFormText[2]);
-        // The data file, its model, a clean image and the file name in the status bar every second.
-        QCOMPARE(main->state().dataImage.toByteArray(), m_installation.dataFile);
+        // The data file, its model, clean data and the file name in the status bar, which from now on
+        // follows the modified state.
+        QCOMPARE(main->document().image().toByteArray(), m_installation.dataFile);
         QCOMPARE(int(main->state().ModelCode), 2);
-        QCOMPARE(int(main->state().CleanFlag), 1);
+        QVERIFY(!main->document().isModified());
         QCOMPARE(main->state().FilePasswordRecord, PasswordRecord{});
-        QVERIFY(main->tmrEditFile->isActive());
-        QCOMPARE(main->tmrEditFile->interval(), 1000);
-        main->tmrEditFileTimer();
         QCOMPARE(main->StatusPanels[2]->text(), m_folder->path(QStringLiteral("dbf/test.qvr")));
-        main->state().CleanFlag = 0;
-        main->tmrEditFileTimer();
-        QCOMPARE(main->StatusPanels[2]->text(),
-                 QLatin1Char('*') + m_folder->path(QStringLiteral("dbf/test.qvr")));
-        main->state().CleanFlag = 1;
+        QVERIFY(followsTheModifiedState(*main));
         // The report table holds its marker row, the port runs at 2400 and the loader stays off.
         QCOMPARE(*reportRows(database()), std::vector<ReportDatabase::Row>{kMarker});
         QVERIFY(main->link().port().isOpen());
@@ -140,7 +147,7 @@ private slots:
         auto main = start();
         QVERIFY(dialogs.shown().isEmpty());
         QCOMPARE(dialogs.dialogsShown(), 2);
-        QCOMPARE(main->state().dataImage.toByteArray(), m_installation.dataFile);
+        QCOMPARE(main->document().image().toByteArray(), m_installation.dataFile);
         QVERIFY(main->link().port().isOpen());
     }
 
@@ -159,7 +166,7 @@ private slots:
         // At start-up no password was given before, so even Cancel reads as a wrong password.
         QCOMPARE(dialogs.texts(), QStringList{main->texts().messageString(43)});
         QVERIFY(main->terminated());
-        QCOMPARE(main->state().dataImage.toByteArray(), QByteArray(DataImage::Size, '\0'));
+        QCOMPARE(main->document().image().toByteArray(), QByteArray(DataImage::Size, '\0'));
         QVERIFY(!main->link().port().isOpen());
         main.reset();
         QCOMPARE(m_line->read(1, 100), QByteArray());  // no end frame
@@ -228,11 +235,11 @@ private slots:
         // Nothing of the file is in force.
         QCOMPARE(int(main->state().ModelCode), 2);
         QCOMPARE(int(main->model().Max_CO), 12);
-        QCOMPARE(int(main->state().CleanFlag), 1);
-        QCOMPARE(main->state().dataImage.toByteArray(), QByteArray(DataImage::Size, '\0'));
+        QVERIFY(!main->document().isModified());
+        QCOMPARE(main->document().image().toByteArray(), QByteArray(DataImage::Size, '\0'));
         QVERIFY(main->state().DataFilePath.isEmpty());
         // The rest of the start-up ran.
-        QVERIFY(main->tmrEditFile->isActive());
+        QVERIFY(followsTheModifiedState(*main));
         QCOMPARE(*reportRows(database()), std::vector<ReportDatabase::Row>{kMarker});
         QVERIFY(main->link().port().isOpen());
         QCOMPARE(main->state().SavedBaudRate, 2400);
@@ -253,7 +260,8 @@ private slots:
         test::WriteInstallation(*m_folder, m_installation);
         m_folder->write(QStringLiteral("Init/English.ini"), "[LoginForm]\n001=Log in\n007=Log in\n");
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
-        TfrmMain main;
+        Session session;
+        TfrmMain main(session);
         main.FormShow();
         QCOMPARE(dialogs.shown().size(), 1);
         const QString message = dialogs.texts().first();
@@ -261,7 +269,7 @@ private slots:
                      message.contains(QStringLiteral("[MessageString]")) &&
                      message.contains(QStringLiteral("[Title]")) && message.contains(QStringLiteral("more")),
                  qPrintable(message));
-        QCOMPARE(main.state().dataImage.toByteArray(), m_installation.dataFile);
+        QCOMPARE(main.document().image().toByteArray(), m_installation.dataFile);
         QVERIFY(main.link().port().isOpen());
     }
 
@@ -282,7 +290,8 @@ private slots:
 
     // The window's first size fits the screen it opens on, however small that is.
     void theWindowFitsItsScreen() {
-        TfrmMain main(std::make_unique<test::FakeSerialPort>());
+        Session session(std::make_unique<test::FakeSerialPort>());
+        TfrmMain main(session);
         const QRect available = main.screen()->availableGeometry();
         QVERIFY(available.width() < 1180 || available.height() < 800);  // the test's screen is small
         QVERIFY(main.width() <= available.width());
@@ -296,10 +305,11 @@ private slots:
         test::WriteInstallation(*m_folder, m_installation);
         QFile::setPermissions(m_folder->path(QStringLiteral("dbf/test.qvr")), QFile::ReadOwner);
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
-        TfrmMain main;
+        Session session;
+        TfrmMain main(session);
         main.FormShow();
         QVERIFY(dialogs.shown().isEmpty());
-        QCOMPARE(main.state().dataImage.toByteArray(), m_installation.dataFile);
+        QCOMPARE(main.document().image().toByteArray(), m_installation.dataFile);
     }
 
     void aReportDatabaseThatCannotBeWrittenLeavesThePortClosed() {
@@ -310,13 +320,13 @@ private slots:
         {
             test::ReadOnlyFolder readOnly(m_folder->root());
             QVERIFY(readOnly.enforced());
-            main = std::make_unique<TfrmMain>();
+            main = test::NewMainWindow();
             main->link().setTiming(quickTiming());
             main->FormShow();
         }
         QVERIFY2(dialogs.shown().size() == 1, qPrintable(dialogs.texts().join(QLatin1Char('|'))));
         QVERIFY(dialogs.texts().first().contains(QStringLiteral("QVR.db")));
-        QVERIFY(main->tmrEditFile->isActive());  // the data were loaded before
+        QVERIFY(followsTheModifiedState(*main));  // the data were loaded before
         QVERIFY(!main->link().port().isOpen());
         QCOMPARE(main->state().SavedBaudRate, 0);
         QVERIFY(!main->spbLoader->isEnabled());

@@ -13,6 +13,7 @@
 #include "session/ui/aboutbox.h"
 #include "session/ui/frmparams.h"
 #include "support/fakeserialport.h"
+#include "support/mainwindowfixture.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"
 
@@ -42,7 +43,7 @@ class TestToolBar : public QObject {
     std::unique_ptr<test::TestProgramFolder> m_folder;
 
     std::unique_ptr<TfrmMain> window() {
-        auto main = std::make_unique<TfrmMain>(std::make_unique<test::FakeSerialPort>());
+        auto main = test::NewMainWindow(std::make_unique<test::FakeSerialPort>());
         // The new-file command asks a (silent) exchange first: its waits are kept short.
         LinkTiming timing;
         timing.tickMs = 10;

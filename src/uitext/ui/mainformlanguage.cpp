@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QWidget>
 
+#include "core/dataimage.h"
 #include "core/helpers.h"
 #include "core/inifile.h"
 #include "core/mainstate.h"
@@ -29,12 +30,13 @@ const char* const kFontGrids[] = {"SG_100",    "SG_200", "SG_301", "SG_305", "SG
 
 class Loader {
 public:
-    Loader(QWidget& form, MainState& state, TextTable& texts, const Model& model, const QString& languagePath,
-           const QString& enUIPath)
+    Loader(QWidget& form, MainState& state, TextTable& texts, const Model& model, const DataImage& image,
+           const QString& languagePath, const QString& enUIPath)
         : m_controls(form),
           m_state(state),
           m_texts(texts),
           m_model(model),
+          m_image(image),
           m_ini(languagePath),
           m_enUI(enUIPath) {}
 
@@ -304,7 +306,7 @@ private:
         add("CB_508_1", text("Zone508", "CBZero"));
         add("CB_508_2", text("Zone508", "CBZero"));
         m_state.CBZero = text("Zone508", "CBZero");
-        const int highestPort = m_state.dataImage.byte(m_model.MaxStAddr);
+        const int highestPort = m_image.byte(m_model.MaxStAddr);
         add("CB_508_1", IndexList(QStringLiteral("ST. "), 1, highestPort - 1));
         add("CB_508_2", IndexList(QStringLiteral("SPD. "), 100, 354));
 
@@ -441,6 +443,7 @@ private:
     MainState& m_state;
     TextTable& m_texts;
     const Model& m_model;
+    const DataImage& m_image;
     const IniFile m_ini;
     const IniFile m_enUI;
     int m_fontSize = 0;
@@ -449,13 +452,13 @@ private:
 }  // namespace
 
 void LoadMainFormLanguage(QWidget& form, MainState& state, TextTable& texts, const Model& model,
-                          const QString& languagePath, const QString& enUIPath) {
-    Loader(form, state, texts, model, languagePath, enUIPath).run();
+                          const DataImage& image, const QString& languagePath, const QString& enUIPath) {
+    Loader(form, state, texts, model, image, languagePath, enUIPath).run();
 }
 
 void LoadMainFormLanguage(QWidget& form, MainState& state, TextTable& texts, const Model& model,
-                          const QString& languagePath) {
-    LoadMainFormLanguage(form, state, texts, model, languagePath,
+                          const DataImage& image, const QString& languagePath) {
+    LoadMainFormLanguage(form, state, texts, model, image, languagePath,
                          ProgramFolder::current().path(QStringLiteral("Init\\enUI.ini")));
 }
 

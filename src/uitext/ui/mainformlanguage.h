@@ -6,6 +6,7 @@ class QWidget;
 
 namespace pabx {
 
+class DataImage;
 struct MainState;
 struct Model;
 struct TextTable;
@@ -21,10 +22,10 @@ struct TextTable;
 // form is the main window; its controls are found by their names. The model code, the CO line count
 // and the data image's highest port number are taken as they are at the call.
 void LoadMainFormLanguage(QWidget& form, MainState& state, TextTable& texts, const Model& model,
-                          const QString& languagePath);
+                          const DataImage& image, const QString& languagePath);
 
 // The same with the English Zone100 names read from enUIPath.
 void LoadMainFormLanguage(QWidget& form, MainState& state, TextTable& texts, const Model& model,
-                          const QString& languagePath, const QString& enUIPath);
+                          const DataImage& image, const QString& languagePath, const QString& enUIPath);
 
 }  // namespace pabx

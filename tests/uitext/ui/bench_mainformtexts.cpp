@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     pabx::test::PseudoTerminal line;
     if (!pabx::test::MapCom1(line.devicePath())) return 2;
     const QString english = pabx::ProgramFolder::current().path(QStringLiteral("Init\\English.ini"));
-    pabx::TfrmMain main;
+    pabx::Session session;
+    pabx::TfrmMain main(session);
 
     const int runs = pabx::test::BenchRuns(30);
     std::vector<double> ms;

@@ -278,7 +278,8 @@ private slots:
         const test::TestProgramFolder folder;
         for (const QString& file : shippedLanguageFiles(folder)) {
             for (const uint8_t modelCode : {2, 3, 9, 17}) {
-                TfrmMain main;
+                Session session;
+                TfrmMain main(session);
                 main.state().ModelCode = modelCode;
                 main.model().Max_CO = 12;
                 main.LoadMainFormLanguage(folder.path(QStringLiteral("Init\\") + file));
@@ -306,7 +307,8 @@ private slots:
         const test::TestProgramFolder folder;
         test::ScriptedDialogs dialogs;
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
-        TfrmMain main(std::make_unique<test::FakeSerialPort>());
+        Session session(std::make_unique<test::FakeSerialPort>());
+        TfrmMain main(session);
         main.FormShow();
         QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('|'))));
         QCOMPARE(int(main.state().ModelCode), 2);

@@ -9,6 +9,7 @@
 
 #include "core/programfolder.h"
 #include "mainwindow/frmmain.h"
+#include "support/mainwindowfixture.h"
 #include "session/ui/frmlanguage.h"
 #include "support/testprogramfolder.h"
 #include "support/windowtexts.h"
@@ -190,7 +191,7 @@ class TestMainFormLanguage : public QObject {
     std::unique_ptr<test::TestProgramFolder> m_folder;
 
     std::unique_ptr<TfrmMain> window() {
-        auto main = std::make_unique<TfrmMain>();
+        auto main = test::NewMainWindow();
         main->model().Max_CO = 12;
         main->state().ModelCode = 2;
         return main;
@@ -206,7 +207,7 @@ private slots:
     void appliesCaptionsTitlesAndLists() {
         auto main = window();
         main->model().MaxStAddr = 100;
-        main->state().dataImage.setByte(100, 33);
+        main->document().setByte(100, 33);
         m_folder->write(QStringLiteral("Init/enUI.ini"), "[Zone100]\nZ100=Ring time\nZ199=Last item\n");
         main->LoadMainFormLanguage(fixture());
 

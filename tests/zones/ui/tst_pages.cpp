@@ -124,7 +124,8 @@ private slots:
     // Later work finds every control by the name the program's parts give it, on the page they put
     // it on, and each name is used once in the whole window.
     void everyNamedControlIsOnItsPage() {
-        TfrmMain main;
+        Session session;
+        TfrmMain main(session);
         const QStringList captions{"System",  "Zone300",   "Zone400-1", "Zone400-2", "KeyPad",
                                    "Zone500", "Zone600-1", "Zone600-2", "SPD"};
         QCOMPARE(main.PageControl1->count(), 9);
@@ -145,7 +146,8 @@ private slots:
     }
 
     void toolBarHoldsTheNineteenButtonsInOrder() {
-        TfrmMain main;
+        Session session;
+        TfrmMain main(session);
         const QStringList expected{"spbExit",   "spbNew",     "spbOpen",     "spbSave", "spbLoader",
                                    "spbTimer",  "spbSetting", "spbDownload", "spbLock", "spbView",
                                    "spbParams", "spbPrint",   "spbFirst",    "spbPre",  "spbNext",
@@ -166,7 +168,8 @@ private slots:
 
     // The pad's controls are bound bottom-left first and stand on the designed 8 x 8 places.
     void keyPadIsBoundAndKeepsItsGeometry() {
-        TfrmMain main;
+        Session session;
+        TfrmMain main(session);
         for (int r = 0; r < 8; ++r) {
             for (int c = 0; c < 8; ++c) {
                 QLabel* image = main.KeyImg[size_t(r)][size_t(c)];
@@ -185,7 +188,8 @@ private slots:
     // Every page renders headless; the pictures go to a temporary folder, or to the folder named by
     // PABX_SCREENSHOT_DIR for a look at them.
     void everyPageRenders() {
-        TfrmMain main;
+        Session session;
+        TfrmMain main(session);
         main.resize(1100, 760);
         main.show();
         QTemporaryDir dir;

@@ -9,6 +9,7 @@
 #include "core/modelloader.h"
 #include "mainwindow/frmmain.h"
 #include "support/fakeserialport.h"
+#include "support/mainwindowfixture.h"
 #include "support/modelfixture.h"
 #include "support/testprogramfolder.h"
 #include "zones/zonevisibility.h"
@@ -82,7 +83,7 @@ class TestZoneVisibility : public QObject {
 private slots:
     void init() {
         m_folder = std::make_unique<test::TestProgramFolder>(false);
-        m_main = std::make_unique<TfrmMain>(std::make_unique<test::FakeSerialPort>());
+        m_main = test::NewMainWindow(std::make_unique<test::FakeSerialPort>());
         ensureControls();
     }
     void cleanup() {
