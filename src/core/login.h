@@ -11,6 +11,17 @@ namespace pabx {
 
 constexpr int LoginPasswordIterations = 310000;
 
+// The login as the program holds it: what the start-up file gave, the text of a failed login, and
+// which login the dialog is asked for (the start-up's, the unlock's or the settings').
+struct LoginState {
+    QString UID;
+    QString PWD;  // the stored form; never shown or logged
+    QString LoginFailText;
+    bool LoginCancelled = false;  // the start-up login was cancelled: the program ends
+    bool UnlockLogin = false;     // the next login unlocks the screen
+    bool ParamsLogin = false;     // the next login opens the settings
+};
+
 // The stored form of a password; an empty password stays empty.
 QString HashLoginPassword(const QString& password, int iterations = LoginPasswordIterations);
 bool IsLoginPasswordHash(const QString& stored);

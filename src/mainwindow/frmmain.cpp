@@ -95,8 +95,8 @@ TfrmMain::TfrmMain(Session& session, QWidget* parent)
     // Constructor defaults that differ from zero.
     m_state.ModelCode = 7;
     m_state.ComPortNumber = 1;
-    m_state.LoaderSpeedIndex = 2;
-    m_state.ProgPwdConfirmed = 0;
+    m_session.loader().LoaderSpeedIndex = 2;
+    m_state.ProgPwdConfirmed = false;
     bindKeyPad();
     attachKeyPad();
 
@@ -259,11 +259,10 @@ void TfrmMain::bindKeyPad() {
 
 void TfrmMain::FormCreate() {
     PageControl1->setCurrentWidget(TabSheets[0]);
-    m_state.LoaderState = 0;
 }
 
 void TfrmMain::FormDestroy() {
-    if (m_state.LoginCancelled != 1 && m_state.ReportDatabaseOpened) m_reports.appendMarkerRow();
+    if (!m_session.login().LoginCancelled && m_state.ReportDatabaseOpened) m_reports.appendMarkerRow();
     m_reports.close();
 }
 
@@ -375,7 +374,7 @@ void TfrmMain::leaveLine() {
 }
 
 QCoro::Task<bool> TfrmMain::FormCloseQuery() {
-    if (m_state.ScreenLocked != 0) co_return false;
+    if (m_state.ScreenLocked) co_return false;
     DialogService& dialogs = DialogService::current();
     if (m_session.document().isModified()) {
         if (co_await dialogs.askYesNo(this, m_texts.messageString(49))) co_return false;

@@ -21,9 +21,9 @@ const QString kSaveFilter = QStringLiteral("Quorvex files (*.qvr)");
 
 // Clears OpenInProgress however the page rebuild of an open ends.
 struct OpenInProgressGuard {
-    uint8_t& flag;
-    explicit OpenInProgressGuard(uint8_t& f) : flag(f) { flag = 1; }
-    ~OpenInProgressGuard() { flag = 0; }
+    bool& flag;
+    explicit OpenInProgressGuard(bool& f) : flag(f) { flag = true; }
+    ~OpenInProgressGuard() { flag = false; }
 };
 }  // namespace
 
@@ -51,11 +51,11 @@ QCoro::Task<> TfrmMain::newFile() {
     setStatus(1, spbNew->toolTip());
     setStatus(2, m_texts.uiString(35));
     spbNew->setEnabled(false);
-    if (m_state.ProgPwdConfirmed != 1) co_await ConfirmProgrammingPassword();
+    if (!m_state.ProgPwdConfirmed) co_await ConfirmProgrammingPassword();
     if (m_terminated || m_closeConfirmed) co_return;
-    m_state.WizardActive = 1;
+    m_state.WizardActive = true;
     runNewFileWizard();
-    m_state.WizardActive = 0;
+    m_state.WizardActive = false;
     spbNew->setEnabled(true);
 }
 
@@ -108,7 +108,7 @@ void TfrmMain::spbOpenClick() {
         for (QComboBox* list : {stationPage->CB_Port, stationPage->CB_STNo})
             if (list && list->count() > 0) list->setCurrentIndex(0);
         setStatus(2, path);
-        m_state.ProgPwdConfirmed = 0;
+        m_state.ProgPwdConfirmed = false;
     }
     // The page refresh writes what its check boxes show: the data are still those of the file.
     m_session.document().setModified(false);
@@ -121,12 +121,12 @@ void TfrmMain::spbSaveClick() {
     setStatus(1, spbSave->toolTip());
 
     PasswordRecord& record = m_state.FilePasswordRecord;
-    const int outcome =
+    const FilePasswordTag outcome =
         AskNewFilePassword(this, m_texts, m_state.FilePasswordText, m_texts.messageString(39));
-    if (outcome == 2) {
+    if (outcome == FilePasswordTag::NewPasswordSet) {
         ScrambleFilePassword(record, 0, FilePasswordBytes(m_state.FilePasswordText),
                              uint8_t(m_state.FilePasswordText.size()));
-    } else if (outcome == 3) {
+    } else if (outcome == FilePasswordTag::Cancelled) {
         ScrambleFilePassword(record, 1, {}, 0);
     }
 

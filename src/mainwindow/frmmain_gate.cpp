@@ -57,7 +57,7 @@ void TfrmMain::watchUserPageChanges() {
 }
 
 void TfrmMain::PageControl1Change() {
-    if (m_state.ProgPwdConfirmed != 1 && PageControl1->currentWidget() == TabSheets[1])
+    if (!m_state.ProgPwdConfirmed && PageControl1->currentWidget() == TabSheets[1])
         QCoro::connect(ConfirmProgrammingPassword(), this, [] {});
 }
 

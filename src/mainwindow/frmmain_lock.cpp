@@ -59,7 +59,7 @@ void TfrmMain::setLocked(bool locked) {
 bool TfrmMain::reLogin(int captionKey) {
     // The login dialog re-reads the start-up file as it is built, so the check is against the login
     // that holds now; only the name and password are asked.
-    TfrmLanguage login(m_state, m_texts, this);
+    TfrmLanguage login(m_state, m_session.login(), m_texts, this);
     login.setWindowTitle(m_texts.uiString(captionKey));
     login.setHeading(m_texts.LoginFormText[2]);
     login.lblLoginName->setText(m_texts.LoginFormText[3]);
@@ -69,19 +69,19 @@ bool TfrmMain::reLogin(int captionKey) {
     login.lblLang->hide();
     login.CBLang->hide();
     DialogService::current().exec(login);
-    return login.Tag == 1;
+    return login.Tag == TfrmLanguage::Outcome::Passed;
 }
 
 void TfrmMain::spbLockClick() {
     writeToolStatus("spbLock");
-    m_state.ScreenLocked = m_state.ScreenLocked ? 0 : 1;
+    m_state.ScreenLocked = !m_state.ScreenLocked;
     if (m_state.ScreenLocked) {
-        m_state.UnlockLogin = 1;
+        m_session.login().UnlockLogin = true;
         setLocked(true);
         return;
     }
     if (loginIsSet() && !reLogin(kLockCaption)) {
-        m_state.ScreenLocked = 1;  // a cancelled login leaves the screen locked
+        m_state.ScreenLocked = true;  // a cancelled login leaves the screen locked
         return;
     }
     setLocked(false);
@@ -92,11 +92,12 @@ void TfrmMain::spbLockClick() {
 void TfrmMain::spbParamsClick() {
     writeToolStatus("spbParams");
     if (loginIsSet()) {
-        m_state.ParamsLogin = 1;
+        m_session.login().ParamsLogin = true;
         if (!reLogin(kParamsCaption)) return;
     }
     TfrmParams params(
-        m_state, m_texts, [](const QString& typed) { return HashLoginPassword(typed); }, openProgPwd, this);
+        m_session.login(), m_texts, [](const QString& typed) { return HashLoginPassword(typed); },
+        openProgPwd, this);
     DialogService::current().exec(params);
 }
 

@@ -28,11 +28,11 @@ void TfrmMain::FormShow() {
     m_port->close();
 
     {
-        TfrmLanguage login(m_state, m_texts, this);
+        TfrmLanguage login(m_state, m_session.login(), m_texts, this);
         login.setLanguageApplier([this](const QString& file) { LoadMainFormLanguage(file); });
         DialogService::current().exec(login);
     }
-    if (m_state.LoginCancelled == 1) {
+    if (m_session.login().LoginCancelled) {
         terminateProgram();
         return;
     }

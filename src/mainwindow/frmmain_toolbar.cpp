@@ -154,9 +154,9 @@ void TfrmMain::spbSettingClick() {
 void TfrmMain::spbLoaderClick() {
     writeToolStatus("spbLoader");
     // While the loader is open the receive handler hands the boot loader's replies to it.
-    m_state.LoaderMode = 1;
+    m_session.loader().LoaderMode = true;
     runDialog(dialogFactories.loader, *this);
-    m_state.LoaderMode = 0;
+    m_session.loader().LoaderMode = false;
 }
 
 void TfrmMain::spbTimerClick() {

@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "core/datadocument.h"
+#include "core/login.h"
 #include "core/mainstate.h"
 #include "core/model.h"
 #include "core/programfolder.h"
 #include "link/link.h"
+#include "loaderstate.h"
 #include "reports/reportdatabase.h"
 #include "uitext/texttable.h"
 
@@ -18,7 +20,8 @@ class SerialPort;
 
 // One run of the program without its windows: the data being edited (DataDocument), the model in
 // force, the texts of the language file, the port and the link over it, the report database, the
-// program folder and the flags the commands share (MainState). The main window shows it; the dialogs
+// program folder, the login, the firmware loader's state and the flags the commands share
+// (MainState). The main window shows it; the dialogs
 // and commands work on it. Nothing here needs a screen.
 class Session final : public QObject {
     Q_OBJECT
@@ -36,6 +39,8 @@ public:
     const Model& model() const { return m_model; }
     TextTable& texts() { return m_texts; }
     const TextTable& texts() const { return m_texts; }
+    LoginState& login() { return m_login; }
+    LoaderState& loader() { return m_loader; }
     SerialPort& port() { return *m_port; }
     Link& link() { return m_link; }
     ReportDatabase& reports() { return m_reports; }
@@ -54,6 +59,8 @@ private:
     DataDocument m_document;
     Model m_model;
     TextTable m_texts;
+    LoginState m_login;
+    LoaderState m_loader;
     std::unique_ptr<SerialPort> m_port;
     Link m_link;
     ReportDatabase m_reports;

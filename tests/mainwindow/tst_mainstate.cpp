@@ -27,7 +27,7 @@ private slots:
         const MainState& s = main.state();
         QCOMPARE(int(s.ModelCode), 7);
         QCOMPARE(int(s.ComPortNumber), 1);
-        QCOMPARE(s.LoaderSpeedIndex, 2);
+        QCOMPARE(main.session().loader().LoaderSpeedIndex, 2);
         QCOMPARE(int(s.ProgPwdConfirmed), 0);
         QVERIFY(!main.document().isModified());
         QCOMPARE(main.document().image().toByteArray(), QByteArray(DataImage::Size, '\0'));

@@ -98,8 +98,8 @@ private slots:
         auto main = window();
         main->toolButton("spbLoader")->setEnabled(true);
         main->toolButton("spbLock")->click();
-        QCOMPARE(main->state().ScreenLocked, uint8_t(1));
-        QCOMPARE(main->state().UnlockLogin, uint8_t(1));
+        QVERIFY(main->state().ScreenLocked);
+        QVERIFY(main->session().login().UnlockLogin);
         for (const ToolButtonEntry& entry : ToolButtonEntries()) {
             QCOMPARE(main->toolButton(entry.name)->isEnabled(), qstrcmp(entry.name, "spbLock") == 0);
         }
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(dialogs.dialogsShown(), 1);
 
         main->toolButton("spbLock")->click();  // no login set: unlocks at once
-        QCOMPARE(main->state().ScreenLocked, uint8_t(0));
+        QVERIFY(!main->state().ScreenLocked);
         main->toolButton("spbTimer")->click();
         QTest::keyRelease(main.get(), Qt::Key_Z, kChord);
         QCOMPARE(clock, 1);
@@ -168,7 +168,7 @@ private slots:
         main->toolButton("spbLock")->click();
         m_port->setBaudRate(baud);
         main->toolButton("spbLock")->click();
-        QCOMPARE(main->state().ScreenLocked, uint8_t(0));
+        QVERIFY(!main->state().ScreenLocked);
         QVERIFY(!main->PageControl1->isHidden());
         QVERIFY(!main->imgConnStatus->isHidden());
         QCOMPARE(main->toolButton("spbFirst")->isEnabled(), navigation);
@@ -192,8 +192,8 @@ private slots:
         QCOMPARE(answer.shown, 1);
         QCOMPARE(answer.caption, QStringLiteral("UIString 13"));
         QVERIFY(answer.languageHidden);
-        QCOMPARE(main->state().ScreenLocked, uint8_t(0));
-        QCOMPARE(main->state().UnlockLogin, uint8_t(0));
+        QVERIFY(!main->state().ScreenLocked);
+        QVERIFY(!main->session().login().UnlockLogin);
         QVERIFY(main->toolButton("spbAbout")->isEnabled());
     }
 
@@ -207,7 +207,7 @@ private slots:
             login->mskLoginPWD->setText(QStringLiteral("wrong"));
             login->spbLogin->click();
             ++tries;
-            if (login->Tag == 1) return int(QDialog::Accepted);
+            if (login->Tag == TfrmLanguage::Outcome::Passed) return int(QDialog::Accepted);
             login->mskLoginName->setText(QStringLiteral("admin"));
             login->mskLoginPWD->setText(QStringLiteral("pw1"));
             login->spbLogin->click();
@@ -219,7 +219,7 @@ private slots:
         main->toolButton("spbLock")->click();
         QCOMPARE(tries, 2);
         QCOMPARE(dialogs.shown().size(), 1);  // the failed login's message
-        QCOMPARE(main->state().ScreenLocked, uint8_t(0));
+        QVERIFY(!main->state().ScreenLocked);
     }
 
     void cancelledReloginStaysLocked() {
@@ -232,8 +232,8 @@ private slots:
         main->toolButton("spbLock")->click();
         main->toolButton("spbLock")->click();
         QCOMPARE(answer.shown, 1);
-        QCOMPARE(main->state().ScreenLocked, uint8_t(1));
-        QCOMPARE(main->state().LoginCancelled, uint8_t(1));
+        QVERIFY(main->state().ScreenLocked);
+        QVERIFY(main->session().login().LoginCancelled);
         QVERIFY(main->PageControl1->isHidden());
         QVERIFY(!main->toolButton("spbExit")->isEnabled());
         QCOMPARE(main->StatusPanels[0]->text(), QStringLiteral("UIString 14"));
@@ -270,7 +270,7 @@ private slots:
         main->toolButton("spbParams")->click();
         QCOMPARE(answer.shown, 2);
         QCOMPARE(settingsShown, 1);
-        QCOMPARE(main->state().ParamsLogin, uint8_t(0));
+        QVERIFY(!main->session().login().ParamsLogin);
     }
 
     void newLoginFromTheSettingsHoldsForTheNextUnlock() {
@@ -295,12 +295,12 @@ private slots:
         const QString stored = startUp.readString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), {});
         QVERIFY(IsLoginPasswordHash(stored));
         QVERIFY(LoginPasswordMatches(QStringLiteral("n3w"), stored));
-        QCOMPARE(main->state().UID, QStringLiteral("tech"));
+        QCOMPARE(main->session().login().UID, QStringLiteral("tech"));
 
         main->toolButton("spbLock")->click();
         main->toolButton("spbLock")->click();
         QCOMPARE(answer.shown, 1);
-        QCOMPARE(main->state().ScreenLocked, uint8_t(0));
+        QVERIFY(!main->state().ScreenLocked);
     }
 };
 

@@ -187,7 +187,7 @@ private slots:
         }
         auto main = start();
         QVERIFY(main->terminated());
-        QCOMPARE(int(main->state().LoginCancelled), 1);
+        QVERIFY(main->session().login().LoginCancelled);
         QVERIFY(main->state().LanguageFile.isEmpty());
         QVERIFY(dialogs.shown().isEmpty());
         main.reset();

@@ -220,7 +220,7 @@ private slots:
         test::ScriptedDialogs dialogs;
         auto main = window();
         int clock = 0, loader = 0, link = 0;
-        uint8_t loaderModeInside = 0;
+        bool loaderModeInside = false;
         main->dialogFactories.clock = [&](TfrmMain&) {
             return std::unique_ptr<QDialog>(countingDialog(clock));
         };
@@ -228,7 +228,7 @@ private slots:
             return std::unique_ptr<QDialog>(countingDialog(link));
         };
         main->dialogFactories.loader = [&](TfrmMain& m) {
-            loaderModeInside = m.state().LoaderMode;
+            loaderModeInside = m.session().loader().LoaderMode;
             return std::unique_ptr<QDialog>(countingDialog(loader));
         };
         main->toolButton("spbTimer")->click();
@@ -239,8 +239,8 @@ private slots:
         QCOMPARE(clock, 2);  // a fresh dialog each time
         QCOMPARE(link, 1);
         QCOMPARE(loader, 1);
-        QCOMPARE(loaderModeInside, uint8_t(1));
-        QCOMPARE(main->state().LoaderMode, uint8_t(0));
+        QVERIFY(loaderModeInside);
+        QVERIFY(!main->session().loader().LoaderMode);
         QCOMPARE(dialogs.dialogsShown(), 4);
     }
 

@@ -93,7 +93,8 @@ private slots:
     }
 
     void aFailedSaveKeepsTheOldFileTheImageAndTheModifiedState() {
-        const QString path = m_folder->write(QStringLiteral("dbf/kept.qvr"), QByteArray(DataImage::Size, 'k'));
+        const QString path =
+            m_folder->write(QStringLiteral("dbf/kept.qvr"), QByteArray(DataImage::Size, 'k'));
         m_session->setDataFilePath(path);
         DataDocument& document = m_session->document();
         document.replaceAll(patterned());

@@ -106,23 +106,23 @@ void TfrmCode::BitBtn1Click() {
         edPassword->setFocus();
         return;
     }
-    if (Tag == 0) {
+    if (Tag == FilePasswordTag::SetNew) {
         if (edConfirm->text() != edPassword->text()) {
             DialogService::current().warn(this, m_texts.messageString(44));
             edPassword->setFocus();
             return;
         }
         m_filePasswordText = edPassword->text();
-        Tag = 2;
-    } else if (Tag == 1) {
+        Tag = FilePasswordTag::NewPasswordSet;
+    } else if (Tag == FilePasswordTag::Ask) {
         m_filePasswordText = edPassword->text();
-        Tag = 5;
+        Tag = FilePasswordTag::PasswordEntered;
     }
     accept();
 }
 
 void TfrmCode::BitBtn2Click() {
-    Tag = 3;
+    Tag = FilePasswordTag::Cancelled;
     QDialog::reject();
 }
 
@@ -133,11 +133,11 @@ void TfrmCode::reject() {
 bool CheckFilePassword(QWidget* parent, const TextTable& texts, QString& filePasswordText,
                        const PasswordRecord& record, const QString& caption) {
     TfrmCode dialog(texts, filePasswordText, parent);
-    dialog.Tag = 1;
+    dialog.Tag = FilePasswordTag::Ask;
     dialog.showConfirmation(false);
     dialog.setWindowTitle(caption);
     DialogService::current().exec(dialog);
-    switch (JudgeFilePassword(record, filePasswordText, dialog.Tag == 5)) {
+    switch (JudgeFilePassword(record, filePasswordText, dialog.Tag == FilePasswordTag::PasswordEntered)) {
         case FilePasswordCheck::Passed:
             return true;
         case FilePasswordCheck::Wrong:
@@ -149,10 +149,10 @@ bool CheckFilePassword(QWidget* parent, const TextTable& texts, QString& filePas
     return false;
 }
 
-int AskNewFilePassword(QWidget* parent, const TextTable& texts, QString& filePasswordText,
-                       const QString& caption) {
+FilePasswordTag AskNewFilePassword(QWidget* parent, const TextTable& texts, QString& filePasswordText,
+                                   const QString& caption) {
     TfrmCode dialog(texts, filePasswordText, parent);
-    dialog.Tag = 0;
+    dialog.Tag = FilePasswordTag::SetNew;
     dialog.showConfirmation(true);
     dialog.setWindowTitle(caption);
     DialogService::current().exec(dialog);

@@ -13,16 +13,24 @@ namespace pabx {
 
 struct TextTable;
 
-// The data-file password dialog. Its Tag carries the request in (0: set a new password, with its
-// confirmation; 1: ask for the password) and the outcome out (2: a new password was set; 5: a password
-// was entered; 3: cancelled). The text of the last OK is kept in the caller's FilePasswordText; it is
-// a secret and is never shown.
+// What the data-file password dialog is asked for, and how it ended.
+enum class FilePasswordTag {
+    SetNew = 0,  // asked: a new password, with its confirmation
+    Ask = 1,     // asked: the password of a file
+    NewPasswordSet = 2,
+    Cancelled = 3,
+    PasswordEntered = 5,
+};
+
+// The data-file password dialog. Its Tag carries the request in (SetNew or Ask) and the outcome out
+// (NewPasswordSet, PasswordEntered or Cancelled). The text of the last OK is kept in the caller's
+// FilePasswordText; it is a secret and is never shown.
 class TfrmCode final : public QDialog {
     Q_OBJECT
 public:
     TfrmCode(const TextTable& texts, QString& filePasswordText, QWidget* parent = nullptr);
 
-    int Tag = 0;
+    FilePasswordTag Tag = FilePasswordTag::SetNew;
 
     QLabel* lblPrompt = nullptr;
     QLabel* lblPassword = nullptr;
@@ -55,8 +63,9 @@ private:
 bool CheckFilePassword(QWidget* parent, const TextTable& texts, QString& filePasswordText,
                        const PasswordRecord& record, const QString& caption);
 
-// Asks for a new file password with its confirmation; the dialog's outcome (2 set, 3 cancelled).
-int AskNewFilePassword(QWidget* parent, const TextTable& texts, QString& filePasswordText,
-                       const QString& caption);
+// Asks for a new file password with its confirmation; the dialog's outcome (NewPasswordSet or
+// Cancelled).
+FilePasswordTag AskNewFilePassword(QWidget* parent, const TextTable& texts, QString& filePasswordText,
+                                   const QString& caption);
 
 }  // namespace pabx

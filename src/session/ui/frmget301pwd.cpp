@@ -71,7 +71,7 @@ void TfrmGet301PWD::FormActivate() {
     if (const auto remembered = SavedProgPasswords::readAll()) {
         for (const QString& password : *remembered) {
             if (password.isEmpty() || !MatchProgPassword(password)) continue;
-            m_state.ProgPwdConfirmed = 1;
+            m_state.ProgPwdConfirmed = true;
             edPWD->hide();
             lblPassword->setText(QStringLiteral("Check PWD OK!! Click OK to Continue..."));
             // Closed once the dialog's own loop runs, without waiting for OK.
@@ -83,7 +83,7 @@ void TfrmGet301PWD::FormActivate() {
 }
 
 void TfrmGet301PWD::btnOKClick() {
-    if (m_state.ProgPwdConfirmed == 1) {
+    if (m_state.ProgPwdConfirmed) {
         close();
         return;
     }
@@ -91,7 +91,7 @@ void TfrmGet301PWD::btnOKClick() {
     ++tries;
     setWindowTitle(QStringLiteral("%1  ( Try Times: %2)").arg(kCaption).arg(tries));
     if (MatchProgPassword(edPWD->text())) {
-        m_state.ProgPwdConfirmed = 1;
+        m_state.ProgPwdConfirmed = true;
         close();
         return;
     }
@@ -107,7 +107,7 @@ void TfrmGet301PWD::btnOKClick() {
 }
 
 bool TfrmGet301PWD::FormCloseQuery() {
-    if (m_state.ProgPwdConfirmed == 1) {
+    if (m_state.ProgPwdConfirmed) {
         ProgPwdTries() = 0;
         return true;
     }

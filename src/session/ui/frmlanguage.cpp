@@ -66,9 +66,10 @@ QString FileInProgramFolder(const QString& folder, const QString& name) {
     return ProgramFolder::current().path(folder + QLatin1Char('\\') + name);
 }
 
-TfrmLanguage::TfrmLanguage(MainState& state, TextTable& texts, QWidget* parent)
+TfrmLanguage::TfrmLanguage(MainState& state, LoginState& login, TextTable& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       m_state(state),
+      m_login(login),
       m_texts(texts) {
     setObjectName(QStringLiteral("frmLanguage"));
     setModal(true);
@@ -197,7 +198,7 @@ void TfrmLanguage::applyDialogTexts(const QString& languageFile) {
     lblLang->setText(text("005"));
     spbCancel->setText(text("006"));
     spbLogin->setText(text("007"));
-    m_state.LoginFailText = text("008");
+    m_login.LoginFailText = text("008");
     m_texts.MessageStringText[30] =
         language.readString(QStringLiteral("MessageString"), QStringLiteral("030"), kError);
 }
@@ -212,8 +213,8 @@ void TfrmLanguage::FormCreate() {
             FileProblemMessage(QStringLiteral("start-up file"), startUp.path(), problem,
                                QStringLiteral("The languages, the login and the start-up data file come "
                                               "from it: what it lacks reads as empty, texts as \"Error\".")));
-    m_state.UID = startUp.readString(kLoginParam, QStringLiteral("UID"), QString());
-    m_state.PWD = startUp.readString(kLoginParam, QStringLiteral("PWD"), QString());
+    m_login.UID = startUp.readString(kLoginParam, QStringLiteral("UID"), QString());
+    m_login.PWD = startUp.readString(kLoginParam, QStringLiteral("PWD"), QString());
     m_state.URLAddress = startUp.readString(kSystemParam, QStringLiteral("URLAddress"), QString());
 
     CBLang->clear();
@@ -237,7 +238,7 @@ void TfrmLanguage::CBLangClick() {
 }
 
 void TfrmLanguage::spbCancelClick() {
-    m_state.LoginCancelled = 1;
+    m_login.LoginCancelled = true;
     QDialog::reject();
 }
 
@@ -247,22 +248,22 @@ void TfrmLanguage::reject() {
 
 void TfrmLanguage::spbLoginClick() {
     const IniFile startUp = startUpFile();
-    if (!CheckLogin(mskLoginName->text(), mskLoginPWD->text(), m_state.UID, m_state.PWD)) {
-        DialogService::current().warn(this, m_state.LoginFailText);
+    if (!CheckLogin(mskLoginName->text(), mskLoginPWD->text(), m_login.UID, m_login.PWD)) {
+        DialogService::current().warn(this, m_login.LoginFailText);
         mskLoginName->clear();
         mskLoginPWD->clear();
         mskLoginName->setFocus();
-        Tag = 0;
+        Tag = Outcome::NotPassed;
         return;
     }
-    Tag = 1;
+    Tag = Outcome::Passed;
     replaceLegacyPassword(LoginFieldText(mskLoginPWD->text()));
     mskLoginPWD->clear();
 
-    if (m_state.UnlockLogin == 1) {
-        m_state.UnlockLogin = 0;
-    } else if (m_state.ParamsLogin == 1) {
-        m_state.ParamsLogin = 0;
+    if (m_login.UnlockLogin) {
+        m_login.UnlockLogin = false;
+    } else if (m_login.ParamsLogin) {
+        m_login.ParamsLogin = false;
     } else {
         const QString key = itemKey(CBLang->currentIndex() + 1);
         const QString entry = startUp.readString(kLanguageItemFile, key, kError);
@@ -281,12 +282,12 @@ void TfrmLanguage::spbLoginClick() {
 void TfrmLanguage::replaceLegacyPassword(const QString& typedPassword) {
     // A start-up file from before passwords were hashed: the password that just logged in is
     // stored in its hashed form, every other key kept as it is.
-    if (m_state.PWD.isEmpty() || IsLoginPasswordHash(m_state.PWD)) return;
+    if (m_login.PWD.isEmpty() || IsLoginPasswordHash(m_login.PWD)) return;
     IniFile startUp = startUpFile();
     const QString hashed = HashLoginPassword(typedPassword);
     startUp.writeString(kLoginParam, QStringLiteral("PWD"), hashed);
     if (startUp.save()) {
-        m_state.PWD = hashed;
+        m_login.PWD = hashed;
     } else {
         DialogService::current().warn(
             this, QStringLiteral("The login password could not be stored in its protected form in %1: %2")

@@ -13,20 +13,22 @@ namespace pabx {
 
 class IniFile;
 
+struct LoginState;
 struct MainState;
 struct TextTable;
 
 // The login and language dialog. At start-up it asks for the login name and password of
 // Init\StartUp.ini and the language of the user interface; unlocking the screen and opening the
-// settings show it again, with the language controls hidden, only to check the login. Its Tag is 1
-// after a passed check; Cancel leaves it 0 and sets LoginCancelled. The dialog does not close after
-// a failed check.
+// settings show it again, with the language controls hidden, only to check the login. Its Tag is
+// Passed after a passed check; Cancel leaves it NotPassed and sets LoginCancelled. The dialog does not
+// close after a failed check.
 class TfrmLanguage final : public QDialog {
     Q_OBJECT
 public:
-    TfrmLanguage(MainState& state, TextTable& texts, QWidget* parent = nullptr);
+    TfrmLanguage(MainState& state, LoginState& login, TextTable& texts, QWidget* parent = nullptr);
 
-    int Tag = 0;
+    enum class Outcome { NotPassed, Passed };
+    Outcome Tag = Outcome::NotPassed;
 
     // Applies a language file to the main window; run by a passed start-up login.
     void setLanguageApplier(std::function<void(const QString&)> apply) { m_applyLanguage = std::move(apply); }
@@ -64,6 +66,7 @@ private:
 
     bool m_startUpUsable = true;  // its own problem, if any, has been told instead of its entries'
     MainState& m_state;
+    LoginState& m_login;
     TextTable& m_texts;
     std::function<void(const QString&)> m_applyLanguage;
 };

@@ -15,7 +15,7 @@
 #include "core/folderlisting.h"
 #include "core/helpers.h"
 #include "core/inifile.h"
-#include "core/mainstate.h"
+#include "core/login.h"
 #include "core/programfolder.h"
 #include "session/keychords.h"
 #include "uitext/texttable.h"
@@ -58,10 +58,10 @@ W* named(QWidget* parent, const char* name) {
 }
 }  // namespace
 
-TfrmParams::TfrmParams(MainState& state, const TextTable& texts, PasswordHasher hashPassword,
+TfrmParams::TfrmParams(LoginState& login, const TextTable& texts, PasswordHasher hashPassword,
                        ProgPwdOpener openProgPwd, QWidget* owner)
     : QDialog(owner),
-      m_state(state),
+      m_login(login),
       m_texts(texts),
       m_hashPassword(std::move(hashPassword)),
       m_openProgPwd(std::move(openProgPwd)) {
@@ -317,8 +317,8 @@ void TfrmParams::btnOKClick() {
                       .arg(startUp.path(), startUp.errorString()));
         return;
     }
-    m_state.UID = uid;
-    m_state.PWD = startUp.readString(kLoginParam, QStringLiteral("PWD"), QString());
+    m_login.UID = uid;
+    m_login.PWD = startUp.readString(kLoginParam, QStringLiteral("PWD"), QString());
     accept();
 }
 

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace pabx {
 
-struct MainState;
+struct LoginState;
 struct TextTable;
 
 // The program settings: the default language, model definition and data file of the next start, and
@@ -29,7 +29,7 @@ public:
     // Opens the remembered programming passwords over the settings.
     using ProgPwdOpener = std::function<void(QWidget* owner)>;
 
-    TfrmParams(MainState& state, const TextTable& texts, PasswordHasher hashPassword,
+    TfrmParams(LoginState& login, const TextTable& texts, PasswordHasher hashPassword,
                ProgPwdOpener openProgPwd, QWidget* owner = nullptr);
 
     void FormCreate();
@@ -81,7 +81,7 @@ private:
     QString manualOf(int position) const;
     QString startUpPath() const;
 
-    MainState& m_state;
+    LoginState& m_login;
     const TextTable& m_texts;
     PasswordHasher m_hashPassword;
     ProgPwdOpener m_openProgPwd;

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "core/inifile.h"
-#include "core/mainstate.h"
+#include "core/login.h"
 #include "session/ui/frmparams.h"
 #include "support/readonlyfolder.h"
 #include "support/scripteddialogs.h"
@@ -68,14 +68,14 @@ class TestFrmParams : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestProgramFolder> m_folder;
-    MainState m_state;
+    LoginState m_login;
     TextTable m_texts;
     int m_progPwdOpened = 0;
 
     QString startUpPath() const { return m_folder->path(QStringLiteral("Init/StartUp.ini")); }
 
     std::unique_ptr<TfrmParams> dialog() {
-        return std::make_unique<TfrmParams>(m_state, m_texts, fakeHash,
+        return std::make_unique<TfrmParams>(m_login, m_texts, fakeHash,
                                             [this](QWidget*) { ++m_progPwdOpened; });
     }
 
@@ -88,7 +88,7 @@ private slots:
         m_folder->write(QStringLiteral("define/readme.txt"), "");
         m_folder->write(QStringLiteral("dbf/default.qvr"), "");
         m_folder->write(QStringLiteral("dbf/office.qvr"), "");
-        m_state = MainState{};
+        m_login = LoginState{};
         m_texts = TextTable{};
         for (int k = 1; k <= 20; ++k) m_texts.ParamsFormText[size_t(k)] = QStringLiteral("T%1:").arg(k);
         m_progPwdOpened = 0;
@@ -140,8 +140,8 @@ private slots:
     void cancelLeavesTheFileByteIdentical() {
         const QByteArray before = contentsOf(startUpPath());
         test::ScriptedDialogs dialogs;
-        m_state.UID = QStringLiteral("admin");
-        m_state.PWD = QStringLiteral("stored-hash");
+        m_login.UID = QStringLiteral("admin");
+        m_login.PWD = QStringLiteral("stored-hash");
         auto d = dialog();
         d->cbDefaultLang->setCurrentIndex(1);
         d->cbDefaultLangClick();
@@ -151,8 +151,8 @@ private slots:
         QTest::keyClick(d.get(), Qt::Key_Escape);
         QCOMPARE(d->result(), int(QDialog::Rejected));
         QCOMPARE(contentsOf(startUpPath()), before);
-        QCOMPARE(m_state.UID, QStringLiteral("admin"));
-        QCOMPARE(m_state.PWD, QStringLiteral("stored-hash"));
+        QCOMPARE(m_login.UID, QStringLiteral("admin"));
+        QCOMPARE(m_login.PWD, QStringLiteral("stored-hash"));
     }
 
     void okWithoutChangesWritesNothing() {
@@ -161,8 +161,8 @@ private slots:
         d->btnOKClick();
         QCOMPARE(d->result(), int(QDialog::Accepted));
         QCOMPARE(contentsOf(startUpPath()), before);
-        QCOMPARE(m_state.UID, QStringLiteral("admin"));
-        QCOMPARE(m_state.PWD, QStringLiteral("stored-hash"));
+        QCOMPARE(m_login.UID, QStringLiteral("admin"));
+        QCOMPARE(m_login.PWD, QStringLiteral("stored-hash"));
     }
 
     void okChangesOnlyTheKeysTheDialogOwns() {
@@ -183,8 +183,8 @@ private slots:
         expected[QStringLiteral("LoginParam/PWD")] = QStringLiteral("hashed:s3cret");
         QCOMPARE(entriesOf(startUpPath()), expected);
         QVERIFY(contentsOf(startUpPath()).startsWith("; Installation settings of this PC"));
-        QCOMPARE(m_state.UID, QStringLiteral("Tech1"));
-        QCOMPARE(m_state.PWD, QStringLiteral("hashed:s3cret"));
+        QCOMPARE(m_login.UID, QStringLiteral("Tech1"));
+        QCOMPARE(m_login.PWD, QStringLiteral("hashed:s3cret"));
     }
 
     // A start-up file written by hand keeps its shape: only the lines of the keys set change.
@@ -241,7 +241,7 @@ private slots:
         }
         QCOMPARE(IniFile(startUpPath()).readString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), {}),
                  QStringLiteral("stored-hash"));
-        QCOMPARE(m_state.PWD, QStringLiteral("stored-hash"));
+        QCOMPARE(m_login.PWD, QStringLiteral("stored-hash"));
         {
             auto d = dialog();
             d->chkNoPassword->setChecked(true);
@@ -250,8 +250,8 @@ private slots:
         }
         QCOMPARE(IniFile(startUpPath()).readString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), {}),
                  QString());
-        QCOMPARE(m_state.PWD, QString());
-        QCOMPARE(m_state.UID, QStringLiteral("boss"));
+        QCOMPARE(m_login.PWD, QString());
+        QCOMPARE(m_login.UID, QStringLiteral("boss"));
     }
 
     void aFailedWriteIsReportedAndChangesNothing() {
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(dialogs.shown().size(), 1);
         QCOMPARE(dialogs.shown().first().severity, Severity::Error);
         QCOMPARE(contentsOf(startUpPath()), before);
-        QVERIFY(m_state.UID.isEmpty());
+        QVERIFY(m_login.UID.isEmpty());
     }
 
     void missingKeysShowZeroAndNothingSelected() {

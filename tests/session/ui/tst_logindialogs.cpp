@@ -42,12 +42,12 @@ const QByteArray kSecondLanguage =
     "[LoginForm]\n001=Second caption\n002=Second heading\n008=Second: wrong "
     "login\n[MessageString]\n030=Second wait\n";
 
-// Types into the login dialog and presses the login button; the dialog's outcome.
-int typeLogin(TfrmLanguage& dialog, const QString& name, const QString& password) {
+// Types into the login dialog and presses the login button; whether the login passed.
+bool typeLogin(TfrmLanguage& dialog, const QString& name, const QString& password) {
     dialog.mskLoginName->setText(name);
     dialog.mskLoginPWD->setText(password);
     dialog.spbLogin->click();
-    return dialog.Tag;
+    return dialog.Tag == TfrmLanguage::Outcome::Passed;
 }
 }  // namespace
 
@@ -57,6 +57,7 @@ class TestLoginDialogs : public QObject {
     std::unique_ptr<test::TestProgramFolder> m_folder;
     QTemporaryDir m_settings;
     MainState m_state;
+    LoginState m_login;
     TextTable m_texts;
 
 private slots:
@@ -66,6 +67,7 @@ private slots:
         SavedProgPasswords::setLocation(m_settings.filePath(QStringLiteral("progpasswords.conf")));
         QFile::remove(SavedProgPasswords::location());
         m_state = MainState{};
+        m_login = LoginState{};
         m_texts = TextTable{};
         TfrmGet301PWD::ProgPwdTries() = 0;
     }
@@ -79,7 +81,7 @@ private slots:
     void theDialogShowsTheDefaultLanguageAndMakesThePasswordStoreReady() {
         m_folder->write(QStringLiteral("Init/StartUp.ini"), startUpIni(QString(), QString()));
         test::ScriptedDialogs dialogs;
-        TfrmLanguage dialog(m_state, m_texts);
+        TfrmLanguage dialog(m_state, m_login, m_texts);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Log in"));
         QCOMPARE(dialog.lblUp->text(), QStringLiteral("Quorvex PABX Manager"));
         QCOMPARE(dialog.lblDown->text(), dialog.lblUp->text());
@@ -94,7 +96,7 @@ private slots:
     void choosingALanguageTakesItsTexts() {
         m_folder->write(QStringLiteral("Init/StartUp.ini"), startUpIni(QString(), QString()));
         test::ScriptedDialogs dialogs;
-        TfrmLanguage dialog(m_state, m_texts);
+        TfrmLanguage dialog(m_state, m_login, m_texts);
         dialog.CBLang->setCurrentIndex(1);
         dialog.CBLangClick();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Second caption"));
@@ -103,7 +105,7 @@ private slots:
         QCOMPARE(m_texts.messageString(30), QStringLiteral("Second wait"));
         QString applied;
         dialog.setLanguageApplier([&](const QString& file) { applied = file; });
-        QCOMPARE(typeLogin(dialog, QString(), QString()), 1);
+        QVERIFY(typeLogin(dialog, QString(), QString()));
         QCOMPARE(applied, m_folder->path(QStringLiteral("Init/Second.ini")));
         QCOMPARE(m_state.LanguageFile, applied);
         QCOMPARE(m_state.MailAddress, QStringLiteral("support@example.com"));
@@ -133,23 +135,23 @@ private slots:
         m_folder->write(QStringLiteral("Init/StartUp.ini"),
                         startUpIni(QStringLiteral("admin"), HashLoginPassword(QStringLiteral("pw12"), 1000)));
         test::ScriptedDialogs dialogs;
-        TfrmLanguage dialog(m_state, m_texts);
-        QCOMPARE(typeLogin(dialog, name, password), passes ? 1 : 0);
+        TfrmLanguage dialog(m_state, m_login, m_texts);
+        QCOMPARE(typeLogin(dialog, name, password), passes);
         if (passes) {
             QVERIFY(dialogs.shown().isEmpty());
         } else {
-            QCOMPARE(dialogs.texts(), QStringList{m_state.LoginFailText});
+            QCOMPARE(dialogs.texts(), QStringList{m_login.LoginFailText});
             // The fields are emptied and the dialog stays; there is no limit on the tries.
             QVERIFY(dialog.mskLoginName->text().isEmpty());
             QVERIFY(dialog.mskLoginPWD->text().isEmpty());
-            QCOMPARE(typeLogin(dialog, QStringLiteral("admin"), QStringLiteral("pw12")), 1);
+            QVERIFY(typeLogin(dialog, QStringLiteral("admin"), QStringLiteral("pw12")));
         }
     }
 
     void withoutAStartUpFileTwoBlankFieldsPass() {
         QFile::remove(m_folder->path(QStringLiteral("Init/StartUp.ini")));
         test::ScriptedDialogs dialogs;
-        TfrmLanguage dialog(m_state, m_texts);
+        TfrmLanguage dialog(m_state, m_login, m_texts);
         QCOMPARE(dialog.CBLang->count(), 0);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Error"));
         // One message names the start-up file and says it is missing.
@@ -157,7 +159,7 @@ private slots:
         QVERIFY2(dialogs.texts().first().contains(m_folder->path(QStringLiteral("Init/StartUp.ini")) +
                                                   QStringLiteral(" is missing")),
                  qPrintable(dialogs.texts().first()));
-        QCOMPARE(typeLogin(dialog, QString(), QString()), 1);
+        QVERIFY(typeLogin(dialog, QString(), QString()));
         // No list item chosen: the entry Item000 is missing, and a missing entry is no file name.
         QVERIFY(m_state.LanguageFile.isEmpty());
         QVERIFY(m_state.DataFilePath.isEmpty());
@@ -199,7 +201,7 @@ private slots:
             m_folder->write(file, content);
         test::ScriptedDialogs dialogs;
         {
-            TfrmLanguage dialog(m_state, m_texts);
+            TfrmLanguage dialog(m_state, m_login, m_texts);
             QCOMPARE(dialogs.shown().size(), 1);
             const QString message = dialogs.texts().first();
             QVERIFY2(message.contains(path + QLatin1Char(' ')) && message.contains(problem),
@@ -213,8 +215,8 @@ private slots:
             dialog.CBLangClick();
             typeLogin(dialog, QString(), QString());
         }
-        m_state.UnlockLogin = 1;
-        TfrmLanguage relogin(m_state, m_texts);
+        m_login.UnlockLogin = true;
+        TfrmLanguage relogin(m_state, m_login, m_texts);
         // The second language's own problem (it lacks most sections) is told once as well.
         QStringList aboutTheFile = dialogs.texts();
         aboutTheFile.removeIf([&](const QString& text) { return !text.contains(path + QLatin1Char(' ')); });
@@ -230,7 +232,7 @@ private slots:
         ini.replace("SelectItem=2", "SelectItem=2147483647");
         m_folder->write(QStringLiteral("Init/StartUp.ini"), ini);
         test::ScriptedDialogs dialogs;
-        TfrmLanguage dialog(m_state, m_texts);
+        TfrmLanguage dialog(m_state, m_login, m_texts);
         QCOMPARE(dialog.CBLang->count(), IniFile::MaxCount);
         QCOMPARE(dialog.CBLang->itemText(1), QStringLiteral("Second"));
     }
@@ -242,12 +244,12 @@ private slots:
         ini.replace("Item001=English.ini,English.pdf\n", "");
         m_folder->write(QStringLiteral("Init/StartUp.ini"), ini);
         test::ScriptedDialogs dialogs;
-        TfrmLanguage dialog(m_state, m_texts);
+        TfrmLanguage dialog(m_state, m_login, m_texts);
         QCOMPARE(dialogs.shown().size(), 1);
         QVERIFY2(dialogs.texts().first().contains(QStringLiteral("[LoginLanguageItemFile] Item001")),
                  qPrintable(dialogs.texts().first()));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Error"));
-        QCOMPARE(typeLogin(dialog, QString(), QString()), 1);
+        QVERIFY(typeLogin(dialog, QString(), QString()));
         QVERIFY(m_state.LanguageFile.isEmpty());
         QCOMPARE(dialogs.shown().size(), 1);
     }
@@ -257,14 +259,14 @@ private slots:
                                              startUpIni(QStringLiteral("admin"), QStringLiteral("pw12")));
         test::ScriptedDialogs dialogs;
         {
-            TfrmLanguage dialog(m_state, m_texts);
-            QCOMPARE(typeLogin(dialog, QStringLiteral("admin"), QStringLiteral("pw12")), 1);
+            TfrmLanguage dialog(m_state, m_login, m_texts);
+            QVERIFY(typeLogin(dialog, QStringLiteral("admin"), QStringLiteral("pw12")));
         }
         const IniFile after(file);
         const QString stored =
             after.readString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), QString());
         QVERIFY(IsLoginPasswordHash(stored));
-        QCOMPARE(m_state.PWD, stored);
+        QCOMPARE(m_login.PWD, stored);
         // Every other key and the comment stay.
         QCOMPARE(after.readString(QStringLiteral("Other"), QStringLiteral("Keep"), QString()),
                  QStringLiteral("me"));
@@ -274,9 +276,10 @@ private slots:
         QVERIFY(raw.readAll().contains("; a comment that must survive"));
         // The hash logs in; the plain text is gone from the file.
         m_state = MainState{};
-        TfrmLanguage again(m_state, m_texts);
-        QCOMPARE(typeLogin(again, QStringLiteral("admin"), QStringLiteral("pw12")), 1);
-        QCOMPARE(typeLogin(again, QStringLiteral("admin"), QStringLiteral("pw13")), 0);
+        m_login = LoginState{};
+        TfrmLanguage again(m_state, m_login, m_texts);
+        QVERIFY(typeLogin(again, QStringLiteral("admin"), QStringLiteral("pw12")));
+        QVERIFY(!typeLogin(again, QStringLiteral("admin"), QStringLiteral("pw13")));
         QVERIFY(dialogs.texts().size() == 1);
     }
 
@@ -289,26 +292,26 @@ private slots:
     void cancelSetsLoginCancelledInEveryMode() {
         QFETCH(int, mode);
         m_folder->write(QStringLiteral("Init/StartUp.ini"), startUpIni(QStringLiteral("admin"), QString()));
-        m_state.UnlockLogin = mode == 1;
-        m_state.ParamsLogin = mode == 2;
+        m_login.UnlockLogin = mode == 1;
+        m_login.ParamsLogin = mode == 2;
         test::ScriptedDialogs dialogs;
-        TfrmLanguage dialog(m_state, m_texts);
+        TfrmLanguage dialog(m_state, m_login, m_texts);
         QTest::keyClick(&dialog, Qt::Key_Escape);
-        QCOMPARE(int(m_state.LoginCancelled), 1);
-        QCOMPARE(dialog.Tag, 0);
+        QVERIFY(m_login.LoginCancelled);
+        QCOMPARE(dialog.Tag, TfrmLanguage::Outcome::NotPassed);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     void aReloginReadsNoLanguageAndClearsItsFlag() {
         m_folder->write(QStringLiteral("Init/StartUp.ini"), startUpIni(QStringLiteral("admin"), QString()));
-        m_state.UnlockLogin = 1;
+        m_login.UnlockLogin = true;
         m_state.LanguageFile = QStringLiteral("kept");
         test::ScriptedDialogs dialogs;
-        TfrmLanguage dialog(m_state, m_texts);
+        TfrmLanguage dialog(m_state, m_login, m_texts);
         bool applied = false;
         dialog.setLanguageApplier([&](const QString&) { applied = true; });
-        QCOMPARE(typeLogin(dialog, QStringLiteral("admin"), QString()), 1);
-        QCOMPARE(int(m_state.UnlockLogin), 0);
+        QVERIFY(typeLogin(dialog, QStringLiteral("admin"), QString()));
+        QVERIFY(!m_login.UnlockLogin);
         QCOMPARE(m_state.LanguageFile, QStringLiteral("kept"));
         QVERIFY(m_state.DataFilePath.isEmpty());
         QVERIFY(!applied);
@@ -320,9 +323,9 @@ private slots:
         ini.replace("Item001=English.ini", "Item001=../Init/English.ini");
         m_folder->write(QStringLiteral("Init/StartUp.ini"), ini);
         test::ScriptedDialogs dialogs;
-        TfrmLanguage dialog(m_state, m_texts);
+        TfrmLanguage dialog(m_state, m_login, m_texts);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Error"));
-        QCOMPARE(typeLogin(dialog, QString(), QString()), 1);
+        QVERIFY(typeLogin(dialog, QString(), QString()));
         QVERIFY(m_state.DataFilePath.isEmpty());
     }
 
@@ -348,7 +351,8 @@ private slots:
             code.BitBtn1->click();
             return d.result();
         });
-        QCOMPARE(AskNewFilePassword(nullptr, m_texts, held, QStringLiteral("Save")), 2);
+        QCOMPARE(AskNewFilePassword(nullptr, m_texts, held, QStringLiteral("Save")),
+                 FilePasswordTag::NewPasswordSet);
         QCOMPARE(held, QStringLiteral("abcdefgh"));
         QCOMPARE(dialogs.texts(),
                  (QStringList{QStringLiteral("Enter the password"), QStringLiteral("Different")}));

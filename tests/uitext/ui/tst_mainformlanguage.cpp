@@ -7,10 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/login.h"
+#include "core/mainstate.h"
 #include "core/programfolder.h"
 #include "mainwindow/frmmain.h"
-#include "support/mainwindowfixture.h"
 #include "session/ui/frmlanguage.h"
+#include "support/mainwindowfixture.h"
 #include "support/testprogramfolder.h"
 #include "support/windowtexts.h"
 #include "uitext/readpatterns.h"
@@ -360,8 +362,9 @@ private slots:
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
 
         MainState state;
+        LoginState loginState;
         TextTable texts;
-        TfrmLanguage login(state, texts);
+        TfrmLanguage login(state, loginState, texts);
         for (QLabel* label : login.findChildren<QLabel*>())
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
     }
