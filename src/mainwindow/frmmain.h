@@ -184,15 +184,19 @@ public:
     bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
 
     // The dialogs of later parts of the program, registered by them as they come; a command whose
-    // dialog is not registered yet shows nothing.
+    // dialog is not registered yet shows nothing. A dialog gets the session it works on and the window
+    // to sit over.
+    using DialogFactory = std::function<std::unique_ptr<QDialog>(Session&, QWidget* parent)>;
+    using WindowFactory = std::function<QWidget*(Session&, QWidget* parent)>;
     struct DialogFactories {
-        std::function<std::unique_ptr<QDialog>(TfrmMain&)> linkSettings;  // TfrmSetting
-        std::function<std::unique_ptr<QDialog>(TfrmMain&)> loader;        // TfrmLoader
-        std::function<std::unique_ptr<QDialog>(TfrmMain&)> clock;         // TfrmTmrSync
-        std::function<std::unique_ptr<QDialog>(TfrmMain&)> zone309ExtNo;  // TfrmZone309ExtNo
-        std::function<QWidget*(TfrmMain&)> extensionList;                 // frmExtDetail, kept
-        std::function<QWidget*(TfrmMain&)> coLineList;                    // frmCODetail, kept
-        // The rest of the transfer command: programming-password gate, system download, transfer dialog.
+        DialogFactory linkSettings;   // TfrmSetting
+        DialogFactory loader;         // TfrmLoader
+        DialogFactory clock;          // TfrmTmrSync
+        DialogFactory zone309ExtNo;   // TfrmZone309ExtNo
+        WindowFactory extensionList;  // frmExtDetail, kept
+        WindowFactory coLineList;     // frmCODetail, kept
+        // The rest of the transfer command: programming-password gate, system download, transfer
+        // dialog; it works with the window's pages.
         std::function<void(TfrmMain&)> transfer;
         // Builds and previews the report of a print-menu item (named Z1002 .. ALLData1).
         std::function<void(TfrmMain&, const QString& item)> printReport;

@@ -19,15 +19,15 @@ namespace pabx {
 
 namespace {
 // Shows a dialog of a later part of the program, when that part has registered it.
-void runDialog(const std::function<std::unique_ptr<QDialog>(TfrmMain&)>& factory, TfrmMain& main) {
+void runDialog(const TfrmMain::DialogFactory& factory, TfrmMain& main) {
     if (!factory) return;
-    std::unique_ptr<QDialog> dialog = factory(main);
+    std::unique_ptr<QDialog> dialog = factory(main.session(), &main);
     if (dialog) DialogService::current().exec(*dialog);
 }
 
-void showKeptWindow(const std::function<QWidget*(TfrmMain&)>& factory, TfrmMain& main) {
+void showKeptWindow(const TfrmMain::WindowFactory& factory, TfrmMain& main) {
     if (!factory) return;
-    if (QWidget* window = factory(main)) {
+    if (QWidget* window = factory(main.session(), &main)) {
         window->show();
         window->raise();
         window->activateWindow();

@@ -116,11 +116,11 @@ private slots:
         test::ScriptedDialogs dialogs;
         auto main = window();
         int clock = 0, zone309 = 0;
-        main->dialogFactories.clock = [&](TfrmMain&) {
+        main->dialogFactories.clock = [&](Session&, QWidget*) {
             ++clock;
             return std::make_unique<QDialog>();
         };
-        main->dialogFactories.zone309ExtNo = [&](TfrmMain&) {
+        main->dialogFactories.zone309ExtNo = [&](Session&, QWidget*) {
             ++zone309;
             return std::make_unique<QDialog>();
         };

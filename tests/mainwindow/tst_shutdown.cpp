@@ -239,7 +239,7 @@ private slots:
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
         int chords = 0;
-        main->dialogFactories.zone309ExtNo = [&chords](TfrmMain&) {
+        main->dialogFactories.zone309ExtNo = [&chords](Session&, QWidget*) {
             ++chords;
             return std::make_unique<QDialog>();
         };
@@ -281,7 +281,7 @@ private slots:
         auto idle = startedWindow(after);
         idle->show();
         QVERIFY(QTest::qWaitForWindowExposed(idle.get()));
-        idle->dialogFactories.zone309ExtNo = [&chords](TfrmMain&) {
+        idle->dialogFactories.zone309ExtNo = [&chords](Session&, QWidget*) {
             ++chords;
             return std::make_unique<QDialog>();
         };

@@ -221,14 +221,18 @@ private slots:
         auto main = window();
         int clock = 0, loader = 0, link = 0;
         bool loaderModeInside = false;
-        main->dialogFactories.clock = [&](TfrmMain&) {
+        Session* givenSession = nullptr;
+        QWidget* givenParent = nullptr;
+        main->dialogFactories.clock = [&](Session&, QWidget*) {
             return std::unique_ptr<QDialog>(countingDialog(clock));
         };
-        main->dialogFactories.linkSettings = [&](TfrmMain&) {
+        main->dialogFactories.linkSettings = [&](Session&, QWidget*) {
             return std::unique_ptr<QDialog>(countingDialog(link));
         };
-        main->dialogFactories.loader = [&](TfrmMain& m) {
-            loaderModeInside = m.session().loader().LoaderMode;
+        main->dialogFactories.loader = [&](Session& session, QWidget* parent) {
+            loaderModeInside = session.loader().LoaderMode;
+            givenSession = &session;
+            givenParent = parent;
             return std::unique_ptr<QDialog>(countingDialog(loader));
         };
         main->toolButton("spbTimer")->click();
@@ -241,6 +245,9 @@ private slots:
         QCOMPARE(loader, 1);
         QVERIFY(loaderModeInside);
         QVERIFY(!main->session().loader().LoaderMode);
+        // A dialog works on the window's session and sits over the window.
+        QCOMPARE(givenSession, &main->session());
+        QCOMPARE(givenParent, main.get());
         QCOMPARE(dialogs.dialogsShown(), 4);
     }
 
@@ -248,8 +255,8 @@ private slots:
         test::ScriptedDialogs dialogs;
         auto main = window();
         QWidget extensions, coLines;
-        main->dialogFactories.extensionList = [&](TfrmMain&) { return &extensions; };
-        main->dialogFactories.coLineList = [&](TfrmMain&) { return &coLines; };
+        main->dialogFactories.extensionList = [&](Session&, QWidget*) { return &extensions; };
+        main->dialogFactories.coLineList = [&](Session&, QWidget*) { return &coLines; };
         main->findChild<QAbstractButton*>(QStringLiteral("btnExtDetail"))->click();
         QVERIFY(extensions.isVisible());
         QVERIFY(!coLines.isVisible());
