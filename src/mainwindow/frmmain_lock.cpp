@@ -17,8 +17,8 @@ namespace pabx {
 namespace {
 // The login as the start-up file holds it now: a re-login compares with the file, not with what was
 // read when the program started.
-bool loginIsSet() {
-    const IniFile startUp(ProgramFolder::current().path(QStringLiteral("Init\\StartUp.ini")));
+bool loginIsSet(const ProgramFolder& folder) {
+    const IniFile startUp(folder.path(QStringLiteral("Init\\StartUp.ini")));
     const QString section = QStringLiteral("LoginParam");
     return LoginIsRequired(startUp.readString(section, QStringLiteral("UID"), QString()),
                            startUp.readString(section, QStringLiteral("PWD"), QString()));
@@ -80,7 +80,7 @@ void TfrmMain::spbLockClick() {
         setLocked(true);
         return;
     }
-    if (loginIsSet() && !reLogin(kLockCaption)) {
+    if (loginIsSet(m_session.programFolder()) && !reLogin(kLockCaption)) {
         m_state.ScreenLocked = true;  // a cancelled login leaves the screen locked
         return;
     }
@@ -91,7 +91,7 @@ void TfrmMain::spbLockClick() {
 
 void TfrmMain::spbParamsClick() {
     writeToolStatus("spbParams");
-    if (loginIsSet()) {
+    if (loginIsSet(m_session.programFolder())) {
         m_session.login().ParamsLogin = true;
         if (!reLogin(kParamsCaption)) return;
     }

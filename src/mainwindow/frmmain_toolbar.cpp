@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QStatusBar>
 
-#include "core/programfolder.h"
 #include "frmmain.h"
 #include "session/keychords.h"
 #include "session/ui/aboutbox.h"
@@ -134,7 +133,7 @@ void TfrmMain::spbMailClick() {
 
 void TfrmMain::spbManualClick() {
     OpenShellTarget(this, ShellTarget::Manual, m_state.ManualFile,
-                    ProgramFolder::current().path(QStringLiteral("help")));
+                    m_session.programFolder().path(QStringLiteral("help")));
     writeToolStatus("spbManual");
 }
 
