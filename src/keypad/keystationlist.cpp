@@ -1,5 +1,7 @@
 #include "keystationlist.h"
 
+#include "zones/extensiondirectory.h"
+
 namespace pabx {
 
 KeyStationList::KeyStationList(const QStringList& numbers, const QList<uint8_t>& ports) {
@@ -8,6 +10,14 @@ KeyStationList::KeyStationList(const QStringList& numbers, const QList<uint8_t>&
     m_ports = ports.mid(0, rows);
     // The first row that lists a port is the one a station key of that port shows.
     for (int row = rows - 1; row >= 0; --row) m_rowOfPort[m_ports[row]] = row + 1;
+}
+
+KeyStationList KeyStationList::of(const ExtensionDirectory& directory) {
+    const QStringList numbers = directory.templateItems(QString()).mid(1);
+    QList<uint8_t> ports;
+    ports.reserve(numbers.size());
+    for (int row = 0; row < numbers.size(); ++row) ports.append(directory.PortOfListPos[size_t(row)]);
+    return {numbers, ports};
 }
 
 std::optional<uint8_t> KeyStationList::portOfRow(int row) const {

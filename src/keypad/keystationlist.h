@@ -7,6 +7,8 @@
 
 namespace pabx {
 
+class ExtensionDirectory;
+
 // The station list that station keys show and choose from: one row per listed station, in the
 // exchange's station order, with the text the list shows for it (its extension number) and its
 // port. The station pages build it (RebuildStationLists); the key pad only reads it.
@@ -15,6 +17,8 @@ public:
     KeyStationList() = default;
     // Rows past 256 are not kept: a value byte cannot name them.
     KeyStationList(const QStringList& numbers, const QList<uint8_t>& ports);
+    // The station rows of the extension directory, each with its number as cboSTNo shows it.
+    static KeyStationList of(const ExtensionDirectory& directory);
 
     int rowCount() const { return int(m_numbers.size()); }
     const QStringList& numbers() const { return m_numbers; }

@@ -19,11 +19,13 @@
 #include "core/helpers.h"
 #include "core/inifile.h"
 #include "core/programfolder.h"
+#include "keypad/keystationlist.h"
 #include "keypad/ui/keypadpage.h"
 #include "link/comportmap.h"
 #include "uitext/ui/mainformlanguage.h"
 #include "widgets/dialogservice.h"
 #include "widgets/plaintext.h"
+#include "zones/extensiondirectory.h"
 #include "zones/ui/colinepage1.h"
 #include "zones/ui/colinepage2.h"
 #include "zones/ui/modelview.h"
@@ -317,6 +319,10 @@ void TfrmMain::RefreshAllZoneViews() {
     setStatus(0, m_texts.uiString(36));
     setStatus(1, m_texts.uiString(37));
     setStatus(2, m_state.DataFilePath);
+    // The station keys' list, from the stations of the data in force.
+    ExtensionDirectory stations;
+    stations.build(document().image(), StationLayout::of(m_model, m_state.ModelCode));
+    keyPadPage->setStationList(KeyStationList::of(stations));
     keyPadPage->RefreshKeyPad();
 }
 

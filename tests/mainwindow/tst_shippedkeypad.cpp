@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "keypad/keyposindex.h"
 #include "keypad/padlayouts.h"
 #include "keypad/ui/keypadpage.h"
 #include "mainwindow/frmmain.h"
@@ -81,6 +82,21 @@ private slots:
             QCOMPARE(image->toolTip(), pad.cb[size_t(p / 8)][size_t(p % 8)]->toolTip());
         }
         QCOMPARE(window.main.KeyImg[3][0], pad.img[3][0]);
+        // Station keys list the stations of the data and show the one they name.
+        QVERIFY(pad.cboSTNo->count() > 1);
+        QCOMPARE(pad.cboSTNo->itemText(0), window.main.state().CBZero);
+        int stationKeysNamed = 0;
+        for (int p = 0; p < PadPositions; ++p) {
+            const QLabel* image = pad.img[size_t(p / 8)][size_t(p % 8)];
+            if (image->isHidden() || image->property("Tag").toInt() != 0) continue;
+            const int key = KeyPosIndex()[size_t(model.PhoneTypeCode[0])][size_t(p)];
+            const uint8_t port = window.main.document().byte(model.zoneAddress(model.Zone500Block) + key);
+            const std::optional<int> row = pad.stationList().rowOfPort(port);
+            if (port == 0 || !row) continue;
+            QCOMPARE(pad.cb[size_t(p / 8)][size_t(p % 8)]->currentIndex(), *row + 1);
+            ++stationKeysNamed;
+        }
+        QVERIFY(stationKeysNamed > 0);
         const QByteArray shots = qgetenv("PABX_SCREENSHOT_DIR");
         if (!shots.isEmpty())
             pad.pnlKeyPad->grab().save(QString::fromLocal8Bit(shots) + "/keypad-" + file + ".png");
