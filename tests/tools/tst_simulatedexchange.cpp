@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
@@ -87,6 +88,29 @@ private slots:
         QCOMPARE(rig.sim.receivedFrames(), (QList<QByteArray>{request, request}));
     }
 
+    // At a line speed the bytes take their time both ways: at 1200 baud a byte is 8.3 ms, so the
+    // answer to an 8-byte frame cannot be whole before both frames have crossed the line, and its own
+    // bytes come spread over the time they take.
+    void lineSpeed() {
+        SimRig rig;
+        START_RIG(rig, [](SimulatedExchange& sim) {
+            QJsonObject timing = sim.config().value(QLatin1String("timing")).toObject();
+            timing.insert(QLatin1String("lineBaud"), 1200);
+            sim.config().insert(QLatin1String("timing"), timing);
+        });
+        const double byteMs = 10.0 * 1000.0 / 1200.0;
+        QElapsedTimer clock;
+        clock.start();
+        rig.line->write(QByteArray::fromHex("01FE0500FAFF0000"));
+        QCOMPARE(rig.line->read(1).toHex(), QByteArray("01"));
+        const qint64 firstByte = clock.elapsed();
+        QCOMPARE(rig.line->read(7).toHex(' '), kAck.mid(1).toHex(' '));
+        const qint64 whole = clock.elapsed();
+        QVERIFY2(firstByte >= qint64(9 * byteMs), qPrintable(QString::number(firstByte)));
+        QVERIFY2(whole - firstByte >= qint64(6 * byteMs), qPrintable(QString::number(whole - firstByte)));
+        QVERIFY2(whole >= qint64(16 * byteMs), qPrintable(QString::number(whole)));
+    }
+
     // Whatever the simulator cannot work from is refused with the file and the key at fault.
     void refusedConfigurations_data() {
         QTest::addColumn<QString>("fileName");
@@ -122,6 +146,10 @@ private slots:
             << QJsonObject{{QLatin1String("loader"),
                             QJsonObject{{QLatin1String("eraseCode"), QLatin1String("12ab")}}}}
             << "loader.eraseCode";
+        QTest::newRow("negative line speed")
+            << QString() << QByteArray()
+            << QJsonObject{{QLatin1String("timing"), QJsonObject{{QLatin1String("lineBaud"), -1}}}}
+            << "lineBaud";
     }
     void refusedConfigurations() {
         QFETCH(QString, fileName);

@@ -71,12 +71,16 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption idle(
         QStringLiteral("idle-timeout"),
         QStringLiteral("Milliseconds of silence after which a transfer is given up."), QStringLiteral("ms"));
+    const QCommandLineOption lineSpeed(
+        QStringLiteral("line-speed"),
+        QStringLiteral("Carry the bytes both ways at this speed in baud, as a real line would (0: at once)."),
+        QStringLiteral("baud"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("Show the log of the line on standard error."));
     const QCommandLineOption stdinEof(QStringLiteral("exit-on-stdin-eof"),
                                       QStringLiteral("End when the standard input closes."));
     parser.addOptions({config, data, model, modem, guard, erase, loader, deviceFile, memoryOut, log, stateOut,
-                       xmodemOut, fault, idle, verbose, stdinEof});
+                       xmodemOut, fault, idle, lineSpeed, verbose, stdinEof});
     parser.process(app);
 
     SimConfig c;
@@ -120,6 +124,13 @@ int main(int argc, char* argv[]) {
         c.faults.append(f);
     }
     if (parser.isSet(idle)) c.timing.idleTimeoutMs = parser.value(idle).toInt();
+    if (parser.isSet(lineSpeed)) {
+        bool ok = false;
+        c.timing.lineBaud = parser.value(lineSpeed).toInt(&ok);
+        if (!ok || c.timing.lineBaud < 0)
+            return fail(
+                QStringLiteral("--line-speed: a speed in baud is needed: %1").arg(parser.value(lineSpeed)));
+    }
     if (parser.isSet(stdinEof)) c.exitOnStdinEof = true;
     if (c.modelFile.isEmpty())
         return fail(

@@ -227,6 +227,8 @@ std::optional<QString> applyJson(SimConfig& c, const QJsonObject& json, const QS
     PABX_TRY(readInt(timing, "idleTimeoutMs", c.timing.idleTimeoutMs, t));
     PABX_TRY(readInt(timing, "nakFollowUpMs", c.timing.nakFollowUpMs, t));
     PABX_TRY(readInt(timing, "lateBlockDelayMs", c.timing.lateBlockDelayMs, t));
+    PABX_TRY(readInt(timing, "lineBaud", c.timing.lineBaud, t));
+    if (c.timing.lineBaud < 0) return QStringLiteral("timing: lineBaud must not be negative");
 
     const QJsonObject outputs = json.value(QLatin1String("outputs")).toObject();
     const QString o = QStringLiteral("outputs");

@@ -113,6 +113,9 @@ struct TimingConfig {
     int idleTimeoutMs = 10000;
     int nakFollowUpMs = 1000;  // after a negative answer to a block request, the block follows by itself
     int lateBlockDelayMs = 300;
+    // The line's speed in baud: bytes both ways take the time they take on a real line (ten bits a
+    // byte). 0: they pass at once.
+    int lineBaud = 0;
 };
 
 struct OutputConfig {

@@ -33,7 +33,10 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* error) {
 }  // namespace
 
 Simulator::Simulator(SimConfig config, bool verbose, QObject* parent)
-    : QObject(parent), m_config(std::move(config)) {
+    : QObject(parent),
+      m_config(std::move(config)),
+      m_toLine(m_config.timing.lineBaud, [this](const QByteArray& b) { m_line.write(b); }),
+      m_fromLine(m_config.timing.lineBaud, [this](const QByteArray& b) { fromLine(b); }) {
     m_log.setEcho(verbose);
 }
 
@@ -73,7 +76,7 @@ bool Simulator::start(QString* error) {
         connect(m_exchange.get(), &Exchange::carrierLost, this,
                 [this] { m_log.note(QStringLiteral("no modem: a carrier fault does nothing")); });
     }
-    connect(&m_line, &PtyLine::received, this, &Simulator::fromLine);
+    connect(&m_line, &PtyLine::received, &m_fromLine, &LinePacer::push);
     connect(&m_line, &PtyLine::peerOpened, this, [this] { m_log.note(QStringLiteral("port opened")); });
     connect(&m_line, &PtyLine::peerClosed, this, [this] {
         m_log.note(QStringLiteral("port closed"));
@@ -131,7 +134,7 @@ void Simulator::fromExchange(const QByteArray& bytes) {
 
 void Simulator::lineWrite(const QByteArray& bytes) {
     m_log.tx(bytes);
-    m_line.write(bytes);
+    m_toLine.push(bytes);
 }
 
 bool Simulator::writeOutputs(QString* error) {

@@ -9,6 +9,7 @@
 #include "exchange.h"
 #include "exchangememory.h"
 #include "hayesmodem.h"
+#include "linepacer.h"
 #include "ptyline.h"
 #include "simconfig.h"
 #include "simlog.h"
@@ -47,6 +48,9 @@ private:
     SimState m_state;
     ExchangeMemory m_memory;
     PtyLine m_line;
+    // The line at its speed, both ways (pass at once when no speed is set).
+    LinePacer m_toLine;
+    LinePacer m_fromLine;
     std::unique_ptr<HayesModem> m_modem;
     std::unique_ptr<Exchange> m_exchange;
     std::unique_ptr<BootLoader> m_loader;
