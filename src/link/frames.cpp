@@ -54,4 +54,82 @@ std::array<uint8_t, 8> ProgPasswordBytes(const QByteArray& chunk) {
     return bytes;
 }
 
+QByteArray BuildDataBlockFrame(uint8_t block, const QByteArray& data) {
+    if (data.size() > 255) return {};
+    QByteArray frame;
+    frame.reserve(8 + data.size());
+    frame.append(char(0x02)).append(char(0xFD)).append(char(block)).append(char(uint8_t(~block)));
+    frame.append(char(0x00)).append(char(0xFF)).append(char(uint8_t(data.size())));
+    unsigned sum = 0;
+    for (const char b : data) sum += uint8_t(b);
+    frame.append(data).append(char(uint8_t(sum & 0xFF)));
+    return frame;
+}
+
+QByteArray BuildBlockFrame(const DataImage& image, const BlockEntry& entry, uint8_t block) {
+    if (entry.Length > 255 || !DataImage::inside(entry.Address, entry.Length)) return {};
+    return BuildDataBlockFrame(block, image.bytes(entry.Address, entry.Length));
+}
+
+namespace {
+template <size_t N>
+QByteArray tableBlockFrame(const DataImage& image, const std::array<BlockEntry, N>& table, int entry,
+                           int block) {
+    if (entry < 0 || entry >= int(N) || block < 0 || block > 255) return {};
+    return BuildBlockFrame(image, table[size_t(entry)], uint8_t(block));
+}
+}  // namespace
+
+QByteArray BuildAllDataBlockFrame(const DataImage& image, const Model& model, int k) {
+    return tableBlockFrame(image, model.BlockTable, k, k);
+}
+
+QByteArray BuildSpeedDialBlockFrame(const DataImage& image, const Model& model, int k) {
+    return tableBlockFrame(image, model.SpeedDialBlockTable, k, k);
+}
+
+QByteArray BuildZoneBlockFrame(const DataImage& image, const Model& model, int k) {
+    return tableBlockFrame(image, model.BlockTable, k, k);
+}
+
+QByteArray BuildFacBlockFrame(const DataImage& image, const Model& model, int k) {
+    return tableBlockFrame(image, model.FacBlockTable, k + 1, k);
+}
+
+uint8_t SmdrLineByte(uint8_t stored) {
+    if (stored == '0') return 0x0A;
+    if (stored >= '1' && stored <= '9') return uint8_t(stored - '0');
+    if (stored == 0x00) return 0x20;
+    return stored;
+}
+
+QByteArray BuildSmdrFrame(const DataImage& image, int smdrAddr, int count) {
+    // The length byte carries count + 3.
+    if (count < 0 || count > 252 || !DataImage::inside(smdrAddr, count)) return {};
+    QByteArray payload;
+    payload.reserve(count + 3);
+    payload.append(char(0x00)).append(char(0xFA));
+    for (int i = 0; i < count; ++i) payload.append(char(SmdrLineByte(image.byte(smdrAddr + i))));
+    payload.append(char(0x00));
+    return BuildCommandFrame(uint8_t(ControlCode::SetSmdr), payload);
+}
+
+QByteArray BuildClockFrame(const QDateTime& when) {
+    const QDate date = when.date();
+    const QTime time = when.time();
+    QByteArray payload;
+    payload.append(char(0x00));
+    payload.append(char(time.second())).append(char(time.minute())).append(char(time.hour()));
+    payload.append(char(date.day())).append(char(date.month()));
+    payload.append(char(uint8_t((date.year() + 48) & 0xFF)));
+    payload.append(char(date.dayOfWeek() % 7));  // Qt counts Monday = 1 .. Sunday = 7
+    return BuildCommandFrame(uint8_t(ControlCode::SetClock), payload);
+}
+
+QByteArray BuildEnterLoaderFrame(const std::array<uint8_t, 4>& guard) {
+    QByteArray payload(1, char(0x00));
+    for (const uint8_t b : guard) payload.append(char(b));
+    return BuildCommandFrame(uint8_t(ControlCode::EnterLoader), payload);
+}
+
 }  // namespace pabx

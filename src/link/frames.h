@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <array>
 #include <cstdint>
+
+#include "core/dataimage.h"
+#include "core/model.h"
 
 namespace pabx {
 
@@ -57,5 +61,44 @@ bool FamilyHasProgPassword(const std::array<uint8_t, 2>& letters);
 // The eight data bytes of a data block frame (frame bytes 7 to 14): in the first Zone301 block, the
 // programming password. Bytes the chunk does not hold read 0.
 std::array<uint8_t, 8> ProgPasswordBytes(const QByteArray& chunk);
+
+// The data block frame 02 FD k ~k 00 FF L data checksum, the checksum being the low byte of the sum
+// of the data. A block carries at most 255 data bytes: longer data give an empty frame, which no
+// sender hands to the port.
+QByteArray BuildDataBlockFrame(uint8_t block, const QByteArray& data);
+
+// The data block frame of one table entry: Length bytes of the image from its Address, under the
+// given block number. An entry whose range leaves the image or that is longer than 255 bytes gives an
+// empty frame; the model loader refuses such tables, so this only guards against a table built by
+// hand.
+QByteArray BuildBlockFrame(const DataImage& image, const BlockEntry& entry, uint8_t block);
+
+// The block frames of the four uploads. All data and the selected zones send entry k of BlockTable,
+// the speed-dial upload entry k of SpeedDialBlockTable, all three under block number k. The force
+// account codes send entry k + 1 of FacBlockTable (its entries count from 1) under block number k.
+// A number outside its table gives an empty frame.
+QByteArray BuildAllDataBlockFrame(const DataImage& image, const Model& model, int k);
+QByteArray BuildSpeedDialBlockFrame(const DataImage& image, const Model& model, int k);
+QByteArray BuildZoneBlockFrame(const DataImage& image, const Model& model, int k);
+QByteArray BuildFacBlockFrame(const DataImage& image, const Model& model, int k);
+
+// How one stored SMDR character travels: "0" as 0x0A, "1" to "9" as 0x01 to 0x09, a 0 byte as a
+// blank (0x20), anything else (the filler 0x1E of an empty position) as it is.
+uint8_t SmdrLineByte(uint8_t stored);
+
+// The SMDR setting: 01 FE 2C 00 D3 FF (count + 3) 00 FA, the count coded characters from offset
+// smdrAddr of the image, 00 and the checksum (0xFA plus the coded characters). The program sends 8
+// characters. A range outside the image, or more characters than a frame carries, gives an empty
+// frame.
+QByteArray BuildSmdrFrame(const DataImage& image, int smdrAddr, int count = 8);
+
+// The clock setting: 01 FE 33 00 CC FF 08 00, then second, minute, hour, day of month, month, the
+// year's low byte after adding 48 (2011 is 0x0B), the day of week counted from Sunday = 0, and the
+// checksum of those seven values. Plain values, not BCD.
+QByteArray BuildClockFrame(const QDateTime& when);
+
+// The order to restart into the boot loader: 01 FE 32 00 CD FF 05 00, the four guard bytes the
+// exchange's firmware asks for, and their checksum.
+QByteArray BuildEnterLoaderFrame(const std::array<uint8_t, 4>& guard);
 
 }  // namespace pabx
