@@ -1,6 +1,7 @@
 #include "link.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pabx {
 
@@ -32,6 +33,7 @@ Link::~Link() = default;
 bool Link::open(const PortSettings& settings) {
     m_quiet.stop();
     m_assembler.clear();
+    m_held.clear();
     m_readIntervalMs = settings.readIntervalMs;
     return m_port.open(settings);
 }
@@ -91,10 +93,32 @@ void Link::resume(std::vector<Wait*> waits) {
     if (!replyWaitRunning()) m_timer1.stop();
     // A resumed coroutine may begin new waits; the ones taken here are off the list already.
     for (Wait* wait : waits) wait->handle.resume();
+    // Queued: the coroutine a pause let go has begun its next wait by then.
+    if (!m_held.isEmpty() && !pauseRunning())
+        QMetaObject::invokeMethod(this, &Link::handOnHeld, Qt::QueuedConnection);
+}
+
+void Link::handOnHeld() {
+    // One at a time: the first may let a coroutine go on into its next pause, which holds the rest.
+    while (!m_held.isEmpty() && !pauseRunning()) Comm1ReceiveData(m_held.takeFirst());
+}
+
+void Link::deliver(const QByteArray& chunk) {
+    // Chunks go on in the order they came: none overtakes one still held.
+    if (!m_held.isEmpty() || (pauseRunning() && !replyWaitRunning())) {
+        m_held.append(chunk);
+        if (!pauseRunning()) QMetaObject::invokeMethod(this, &Link::handOnHeld, Qt::QueuedConnection);
+        return;
+    }
+    Comm1ReceiveData(chunk);
 }
 
 bool Link::replyWaitRunning() const {
     return std::any_of(m_waits.begin(), m_waits.end(), [](const Wait* w) { return w->reply; });
+}
+
+bool Link::pauseRunning() const {
+    return std::any_of(m_waits.begin(), m_waits.end(), [](const Wait* w) { return !w->reply; });
 }
 
 void Link::onBytes(const QByteArray& bytes) {
@@ -107,12 +131,12 @@ void Link::onBytes(const QByteArray& bytes) {
         m_quiet.start(std::max(m_readIntervalMs, m_timing.tickMs));
     else
         m_quiet.start(m_readIntervalMs);
-    for (const QByteArray& frame : frames) Comm1ReceiveData(frame);
+    for (const QByteArray& frame : frames) deliver(frame);
 }
 
 void Link::onQuiet() {
     const QByteArray chunk = m_assembler.flush();
-    if (!chunk.isEmpty()) Comm1ReceiveData(chunk);
+    if (!chunk.isEmpty()) deliver(chunk);
 }
 
 void Link::Comm1ReceiveData(const QByteArray& chunk) {

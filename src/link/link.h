@@ -65,7 +65,11 @@ public:
     // Resumes as soon as a chunk arrives (true), after maxTicks ticks without one, or at once when
     // the user has aborted (false). A chunk that came before the wait began does not count.
     QCoro::Task<bool> waitForReply(int maxTicks);
-    // Resumes after ms, or at once when the user has aborted.
+    // Resumes after ms, or at once when the user has aborted. A chunk that arrives while a pause runs
+    // and nothing waits for an answer is held until the pause is over and handed on after the
+    // coroutine has gone on to its next step: a pause on the line stands for the time the program
+    // does not listen, and the exchange's answer to a frame sent before it belongs to the wait after
+    // it.
     QCoro::Task<> pause(int ms);
 
     // The user's Disconnect: every running wait and pause resumes at once, and every later one
@@ -104,6 +108,10 @@ private:
     // Takes the waits off the list and resumes them, in order. A copy: the list may be m_waits.
     void resume(std::vector<Wait*> waits);
     bool replyWaitRunning() const;
+    bool pauseRunning() const;
+    void handOnHeld();
+    // Hands a chunk to the receive handler, or holds it while a pause runs.
+    void deliver(const QByteArray& chunk);
 
     SerialPort& m_port;
     LinkTiming m_timing;
@@ -113,6 +121,7 @@ private:
     int m_readIntervalMs = 100;
     QTimer m_timer1;
     std::vector<Wait*> m_waits;
+    QList<QByteArray> m_held;  // chunks that came during a pause
 };
 
 }  // namespace pabx

@@ -161,6 +161,23 @@ private slots:
         QCOMPARE(rig.link->state().TimerTicks, 2);
     }
 
+    // The answer to a frame sent before a pause belongs to the wait after it, as it did when the
+    // pause froze the program: held while the pause runs, it ends that wait at once.
+    void aReplyDuringAPauseAnswersTheWaitAfterIt() {
+        Rig rig(QStringLiteral("fake"), timingWithTick(kLongTick), 20);
+        QSignalSpy chunks(rig.link.get(), &Link::chunkHandled);
+        const auto step = [&rig]() -> QCoro::Task<bool> {
+            co_await rig.link->pause(150);
+            co_return co_await rig.link->waitForReply(6);
+        };
+        QTimer::singleShot(20, rig.link.get(), [&rig] { rig.fake->deliver(kBlock); });
+        QTimer::singleShot(60, rig.link.get(), [&chunks] { QCOMPARE(chunks.size(), 0); });
+        QVERIFY(QCoro::waitFor(step()));
+        QCOMPARE(chunks.size(), 1);
+        QCOMPARE(rig.link->ReceiveBuffer, kBlock);
+        QCOMPARE(rig.link->state().TimerTicks, 0);
+    }
+
     // Disconnect during a six-tick wait: the wait returns before its first tick, and so do the waits
     // and pauses after it until the abort is cleared.
     void anAbortEndsASixTickWaitWithinOneTick() {
