@@ -102,6 +102,22 @@ QByteArray DeviceLine::readUntil(const QByteArray& text, int timeoutMs) {
     return take(at < 0 ? int(m_pending.size()) : int(at + text.size()));
 }
 
+bool DeviceLine::goneWithin(int timeoutMs) {
+    if (m_fd < 0) return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, int(std::max<qint64>(1, timeoutMs - clock.elapsed()))) <= 0) continue;
+        if (p.revents & (POLLHUP | POLLERR)) return true;
+        char buffer[4096];
+        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+        if (n <= 0) return n == 0 || errno == EIO;
+        m_pending.append(buffer, n);
+    }
+    return false;
+}
+
 bool DeviceLine::silentFor(int ms) {
     const qsizetype before = m_pending.size();
     QElapsedTimer clock;

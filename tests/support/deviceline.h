@@ -32,6 +32,9 @@ public:
     QByteArray readUntil(const QByteArray& text, int timeoutMs = 2000);
     // True when nothing arrives for ms; what did arrive is kept for the next read.
     bool silentFor(int ms);
+    // True when the other end of the line has gone away (the device reports a hang-up or an error)
+    // within timeoutMs; bytes that arrive meanwhile are kept for the next read.
+    bool goneWithin(int timeoutMs);
 
     // The received bytes cut where the line was quiet for quietMs, with the time each piece began,
     // until totalMs have passed or the line stayed quiet for idleEndMs.

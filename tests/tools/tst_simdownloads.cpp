@@ -256,6 +256,24 @@ private slots:
         EXPECT_BYTES(rig, blockFrame(image, 11, rig.model.blocks[11]));
     }
 
+    // The exchange's end of the line goes away instead of answering, as a pulled cable: the program's
+    // end finds the line hung up and nothing more arrives on it.
+    void lineGoesAway() {
+        SimRig rig;
+        START_RIG(rig, [](SimulatedExchange& sim) {
+            sim.addFault({{QLatin1String("kind"), QLatin1String("lineGone")},
+                          {QLatin1String("transfer"), QLatin1String("downloadAll")},
+                          {QLatin1String("at"), 1}});
+        });
+        rig.line->write(QByteArray::fromHex("01FE0600F9FF0000"));
+        EXPECT_BYTES(rig, blockFrame(rig.image(), 0, rig.model.blocks[0]));
+        QVERIFY(!rig.line->goneWithin(100));
+        rig.line->write(kAck);
+        QVERIFY(rig.line->goneWithin(2000));
+        QVERIFY(rig.sim.isRunning());
+        QVERIFY(rig.sim.logLines().join(QLatin1Char('\n')).contains(QLatin1String("the line goes away")));
+    }
+
     void zoneRequestNakFollowedByTheBlock() {
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {

@@ -165,10 +165,10 @@ Fault* Exchange::strike(Transfer t, int step, std::initializer_list<FaultKind> k
 
 Exchange::Outcome Exchange::answer(Transfer t, int step, const QByteArray& frame,
                                    const QByteArray& following) {
-    Fault* f = strike(
-        t, step,
-        {FaultKind::Silence, FaultKind::Nak, FaultKind::Stray, FaultKind::Short, FaultKind::BadChecksum,
-         FaultKind::WrongBlock, FaultKind::Split, FaultKind::Joined, FaultKind::NoCarrier});
+    Fault* f = strike(t, step,
+                      {FaultKind::Silence, FaultKind::Nak, FaultKind::Stray, FaultKind::Short,
+                       FaultKind::BadChecksum, FaultKind::WrongBlock, FaultKind::Split, FaultKind::Joined,
+                       FaultKind::NoCarrier, FaultKind::LineGone});
     if (!f) {
         m_replies.send(frame);
         return Outcome::Sent;
@@ -211,6 +211,9 @@ Exchange::Outcome Exchange::answer(Transfer t, int step, const QByteArray& frame
             return following.isEmpty() ? Outcome::Sent : Outcome::Joined;
         case FaultKind::NoCarrier:
             emit carrierLost();
+            return Outcome::Silent;
+        case FaultKind::LineGone:
+            emit lineGone();
             return Outcome::Silent;
         default:
             m_replies.send(frame);

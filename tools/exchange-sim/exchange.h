@@ -35,6 +35,8 @@ signals:
     void enterLoader();
     // A fault asked the modem to drop the carrier instead of passing the answer on.
     void carrierLost();
+    // A fault took the exchange's end of the line away.
+    void lineGone();
 
 private:
     enum class State { Idle, Sending, Zones, Upload };

@@ -47,6 +47,7 @@ bool PtyLine::open(QString* error) {
 }
 
 void PtyLine::checkPeer() {
+    if (m_master < 0) return;
     pollfd p{m_master, POLLIN, 0};
     if (::poll(&p, 1, 0) < 0) return;
     if (!(p.revents & POLLHUP)) {
@@ -81,14 +82,27 @@ void PtyLine::readable() {
         break;
     }
     if (!got.isEmpty()) emit received(got);
-    if (closed) {
+    if (closed && m_master >= 0) {
         m_notifier->setEnabled(false);
         setPeerOpen(false);
         m_peerPoll.start();
     }
 }
 
+void PtyLine::hangUp() {
+    if (m_master < 0) return;
+    m_peerPoll.stop();
+    // This may run inside the notifier's own signal: it goes when the event loop next runs.
+    if (m_notifier) {
+        m_notifier->setEnabled(false);
+        m_notifier.release()->deleteLater();
+    }
+    ::close(m_master);
+    m_master = -1;
+}
+
 void PtyLine::write(const QByteArray& bytes) {
+    if (m_master < 0) return;
     qsizetype done = 0;
     int stalls = 0;
     while (done < bytes.size()) {

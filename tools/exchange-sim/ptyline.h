@@ -23,6 +23,9 @@ public:
     QString devicePath() const { return m_path; }
     bool peerOpen() const { return m_peerOpen; }
     void write(const QByteArray& bytes);
+    // The exchange's end goes away for good, as when the cable is pulled: the program's end of the
+    // line then reads nothing but an error, and nothing more is written or read here.
+    void hangUp();
 
 signals:
     void received(const QByteArray& bytes);

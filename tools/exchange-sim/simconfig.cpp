@@ -25,7 +25,7 @@ const std::array<std::pair<Transfer, const char*>, 13> kTransfers{{
     {Transfer::Xmodem, "xmodem"},
 }};
 
-const std::array<std::pair<FaultKind, const char*>, 12> kKinds{{
+const std::array<std::pair<FaultKind, const char*>, 13> kKinds{{
     {FaultKind::Silence, "silence"},
     {FaultKind::Nak, "nak"},
     {FaultKind::Stray, "stray"},
@@ -36,6 +36,7 @@ const std::array<std::pair<FaultKind, const char*>, 12> kKinds{{
     {FaultKind::Joined, "joined"},
     {FaultKind::LateBlock, "lateBlock"},
     {FaultKind::NoCarrier, "noCarrier"},
+    {FaultKind::LineGone, "lineGone"},
     {FaultKind::Model, "model"},
     {FaultKind::Family, "family"},
 }};

@@ -41,6 +41,7 @@ enum class FaultKind {
     Joined,       // this frame and the next one in one chunk
     LateBlock,    // one more block or record after a download has ended
     NoCarrier,    // the modem loses the carrier instead of passing the answer on
+    LineGone,     // the exchange's end of the line goes away instead of answering (a pulled cable)
     Model,        // the identification record carries another model number
     Family,       // the identification record carries other family letters
 };

@@ -76,6 +76,10 @@ bool Simulator::start(QString* error) {
         connect(m_exchange.get(), &Exchange::carrierLost, this,
                 [this] { m_log.note(QStringLiteral("no modem: a carrier fault does nothing")); });
     }
+    connect(m_exchange.get(), &Exchange::lineGone, this, [this] {
+        m_log.note(QStringLiteral("the line goes away"));
+        m_line.hangUp();
+    });
     connect(&m_line, &PtyLine::received, &m_fromLine, &LinePacer::push);
     connect(&m_line, &PtyLine::peerOpened, this, [this] { m_log.note(QStringLiteral("port opened")); });
     connect(&m_line, &PtyLine::peerClosed, this, [this] {
