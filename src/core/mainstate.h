@@ -41,6 +41,8 @@ struct MainState {
     bool OpenInProgress = false;
     bool ScreenLocked = false;
     bool WizardActive = false;
+    // The extension-digit count was changed on the System page; the transfer dialog reads and clears it.
+    bool ExtDigitsChanged = false;
 
     std::array<uint8_t, 26> FilePasswordRecord{};
     QString VersionText;

@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -22,8 +24,10 @@
 #include "keypad/keystationlist.h"
 #include "keypad/ui/keypadpage.h"
 #include "link/comportmap.h"
+#include "uitext/texttable.h"
 #include "uitext/ui/mainformlanguage.h"
 #include "widgets/dialogservice.h"
+#include "widgets/frmmsg.h"
 #include "widgets/plaintext.h"
 #include "zones/extensiondirectory.h"
 #include "zones/ui/colinepage1.h"
@@ -247,6 +251,21 @@ void TfrmMain::createPages() {
         PageControl1->addTab(page, QString::fromLatin1(kPageCaptions[i]));
     }
     setCentralWidget(PageControl1);
+
+    SystemPageHooks hooks;
+    hooks.extensionDigitsChanged = [this] {
+        m_state.ExtDigitsChanged = true;
+        RefreshAllZoneViews();
+    };
+    hooks.speedDialTableChanged = [this] { ShowSpeedDialTable(); };
+    hooks.showExtensionDigitBoxes = [this](int count) { showExtensionDigitBoxes(count); };
+    systemPage->attach(m_session, std::move(hooks));
+}
+
+void TfrmMain::showExtensionDigitBoxes(int count) {
+    // 4 digits show all four boxes, 3 the last three, 2 the last two, any other count none.
+    const int first = count >= 2 && count <= 4 ? 4 - count : 4;
+    for (int i = 0; i < 4; ++i) stationPage->CB_502_STNo[size_t(i)]->setVisible(i >= first);
 }
 
 void TfrmMain::bindKeyPad() {
@@ -314,16 +333,47 @@ void TfrmMain::LoadMainFormLanguage(const QString& path) {
 }
 
 void TfrmMain::RefreshAllZoneViews() {
+    // The busy cursor and the wait box stay until the refresh ends, however it ends.
+    const WaitBox wait(windowTitle(), m_texts.messageString(30), this);
     ApplyModelZoneVisibility();
+    LoadMessageStrings(m_texts, m_state.LanguageFile);
     ShowToolButtonHints();
     setStatus(0, m_texts.uiString(36));
     setStatus(1, m_texts.uiString(37));
-    setStatus(2, m_state.DataFilePath);
-    // The station keys' list, from the stations of the data in force.
-    ExtensionDirectory stations;
-    stations.build(document().image(), StationLayout::of(m_model, m_state.ModelCode));
-    keyPadPage->setStationList(KeyStationList::of(stations));
+    showDataFileStatus();
+    if (auto* duplicates = findChild<QCheckBox*>(QStringLiteral("chkDup")))
+        duplicates->setText(m_texts.uiString(41));
+    if (auto* inherit = findChild<QPushButton*>(QStringLiteral("btnInherit")))
+        inherit->setText(m_texts.uiString(42));
+
+    // The lists several pages share: CO lines, then the stations of the extension directory.
+    const DataImage& image = document().image();
+    const StationLayout stations = StationLayout::of(m_model, m_state.ModelCode);
+    m_directory.build(image, stations);
+    const IniFile language(m_state.LanguageFile);
+    ShowCoLists(
+        this, m_model.Max_CO, m_state.CBZero,
+        language.readString(QStringLiteral("SPD"), QStringLiteral("COZero"), QStringLiteral("Error")));
+    ShowStationLists(this, m_directory, m_state.CBZero);
+    keyPadPage->setStationList(KeyStationList::of(m_directory));
+
+    // The zone sections in their order.
+    systemPage->showZone100();
+    systemPage->showZone200();
+    const auto run = [](const std::function<void()>& section) {
+        if (section) section();
+    };
+    run(zoneSections.zone300);
+    run(zoneSections.zone400);
+    run(zoneSections.zone403);
+    run(zoneSections.zone405);
+    run(zoneSections.zone406411);
+    m_directory.buildPortLabels(image, stations);
+    ShowPortLists(this, m_directory, StationListForm::FullBuild);
     keyPadPage->RefreshKeyPad();
+    run(zoneSections.stationPage);
+    run(zoneSections.coLinePages);
+    run(zoneSections.isdnEntries);
 }
 
 bool TfrmMain::IdentifyModel() {

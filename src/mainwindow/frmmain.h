@@ -14,6 +14,8 @@
 
 #include "core/modelidentification.h"
 #include "session/session.h"
+#include "zones/extensiondirectory.h"
+#include "zones/ui/pagerefresh.h"
 
 class QComboBox;
 class QFrame;
@@ -72,8 +74,12 @@ public:
     // Puts the language file at path onto the window's pages (captions, titles, lists).
     void LoadMainFormLanguage(const QString& path);
 
-    // Page refresh; grows with the zone pages.
+    // The page refresh: every zone page made to agree with the data image and the model in force,
+    // behind the wait box. The pages that come later put their sections into zoneSections.
     void RefreshAllZoneViews();
+    ZoneRefreshSections zoneSections;
+    // The extension directory of the last refresh.
+    ExtensionDirectory& directory() { return m_directory; }
 
     // Identifies the exchange model of the data image, puts its definition in force and shows it on the
     // System page. A model without an entry in the model list, or a definition that cannot be used, is
@@ -274,6 +280,9 @@ private:
     // The file name in the status bar, with a leading "*" while the data are modified; it follows the
     // document and the data file from the first load on.
     void showDataFileStatus();
+    // The station page's extension digit boxes for a digit count.
+    void showExtensionDigitBoxes(int count);
+    ExtensionDirectory m_directory;
     void followDataFile();
 
     Session& m_session;

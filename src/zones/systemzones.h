@@ -109,6 +109,10 @@ private:
     int m_zone225 = 0;
 };
 
+// How many speed-dial codes the table of the image has: the Zone225 value's entry of the names-on or
+// the names-off size table (by the Zone227 byte); none for a Zone225 value above 9, which has no entry.
+int SpeedDialCodeCount(const Model& model, const DataImage& image);
+
 // The codes the Zone226 lists offer for a table of count entries: "000" (none), then 100 .. 99 + count.
 QStringList Zone226Choices(int count);
 // The text of the pair after an edit: the two numbers joined by ":".
@@ -123,6 +127,9 @@ struct WordWrite {
 };
 QList<WordWrite> ExtensionDigitWrites(const DataImage& image, const StationLayout& stations,
                                       const ZoneSpan& zone502, int newCount);
+// An hour of the Zone300 times: "AM 0H" .. "AM 12H", "PM 1H" .. "PM 11H"; empty for any other value.
+QString HourToText(int hour);
+
 // One number for the change from digit count `from` to `to`.
 int ConvertExtensionNumber(int number, int from, int to);
 

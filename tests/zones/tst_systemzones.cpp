@@ -203,6 +203,36 @@ private slots:
         QCOMPARE(Zone226Choices(0), QStringList{"000"});
     }
 
+    void hourTexts_data() {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("midnight") << 0 << "AM 0H";
+        QTest::newRow("noon") << 12 << "AM 12H";
+        QTest::newRow("one pm") << 13 << "PM 1H";
+        QTest::newRow("last") << 23 << "PM 11H";
+        QTest::newRow("no hour") << 24 << "";
+        QTest::newRow("below") << -1 << "";
+    }
+    void hourTexts() {
+        QFETCH(int, hour);
+        QFETCH(QString, text);
+        QCOMPARE(HourToText(hour), text);
+    }
+
+    // The size row picks an entry of the names-on or names-off table; a size above 9 has none.
+    void speedDialCodeCounts() {
+        const Model model = loadModel("qx2496.ini", 5);
+        DataImage image;
+        image.setByte(model.Zone225Addr, 3);
+        image.setByte(model.Zone227Addr, 0);
+        QCOMPARE(SpeedDialCodeCount(model, image), model.SPDTable227Disable[3].A);
+        image.setByte(model.Zone227Addr, 1);
+        QCOMPARE(SpeedDialCodeCount(model, image), model.SPDTable227Enable[3].A);
+        QVERIFY(SpeedDialCodeCount(model, image) > 0);
+        image.setByte(model.Zone225Addr, 10);
+        QCOMPARE(SpeedDialCodeCount(model, image), 0);
+    }
+
     void extensionNumbersFollowTheDigitCount_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");

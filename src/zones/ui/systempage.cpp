@@ -2,9 +2,15 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include "core/datadocument.h"
+#include "core/model.h"
+#include "frmz226.h"
 #include "gridgroup.h"
+#include "session/session.h"
+#include "zones/extensiondirectory.h"
 
 namespace pabx {
 
@@ -77,6 +83,163 @@ SystemPage::SystemPage(QWidget* parent) : TabPage(parent) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(PG1_SysInfo);
     layout->addLayout(zones, 1);
+}
+
+}  // namespace pabx
+
+namespace pabx {
+
+void SystemPage::attach(Session& session, SystemPageHooks hooks) {
+    m_session = &session;
+    m_hooks = std::move(hooks);
+    frmZ226 = new TfrmZ226(session.texts(), window());
+    frmZ226->onApply = [this](int first, int second) { SetZone226Pair(first, second); };
+    connect(SG_100, &StringGrid::cellSelected, this, [this] { SG_100Click(); });
+    connect(SG_100, &StringGrid::editTextChanged, this, &SystemPage::SG_100SetEditText);
+    connect(CB_Z100, &QComboBox::activated, this, &SystemPage::CB_Z100Click);
+    connect(SG_200, &StringGrid::cellSelected, this, [this] { SG_200Click(); });
+    connect(CB_Z200, &QComboBox::activated, this, &SystemPage::CB_Z200Click);
+}
+
+void SystemPage::writeValue(const SystemValuePlace& place, int value) {
+    DataDocument& document = m_session->document();
+    if (place.word)
+        document.setWord(place.offset, uint16_t(value));
+    else
+        document.setByte(place.offset, uint8_t(value));
+}
+
+void SystemPage::showZone100() {
+    const QScopedValueRollback filling(m_filling, true);
+    m_zone100.emplace(m_session->model());
+    const DataImage& image = m_session->document().image();
+    SG_100->setRowCount(m_zone100->rows() + 1);
+    for (int r = 1; r <= m_zone100->rows(); ++r) {
+        const std::optional<int> value = m_zone100->value(image, r);
+        SG_100->setCells(1, r, value ? QString::number(*value) : QString());
+    }
+    const std::optional<int> first = m_zone100->value(image, 1);
+    CB_Z100->setCurrentIndex(first && *first < CB_Z100->count() ? *first : -1);
+    if (m_zone100->rows() > 0) SG_100->setCurrentCell(1, 1);
+}
+
+void SystemPage::showZone200() {
+    const QScopedValueRollback filling(m_filling, true);
+    m_zone200.emplace(m_session->model());
+    const DataImage& image = m_session->document().image();
+    SG_200->setRowCount(m_zone200->rows() + 1);
+    for (int r = 1; r <= m_zone200->rows(); ++r) SG_200->setCells(1, r, m_zone200->cellText(image, r));
+    // The combo box offers the first row's domain, its value chosen.
+    CB_Z200->clear();
+    if (m_zone200->rows() > 0) {
+        const Zone200Domain& domain = m_zone200->domain(1);
+        CB_Z200->addItems(domain.choices());
+        const std::optional<int> value = m_zone200->value(image, 1);
+        CB_Z200->setCurrentIndex(value ? domain.choiceOf(*value) : -1);
+    }
+    SG_200->scrollToTop();
+}
+
+void SystemPage::SG_100Click() {
+    if (m_filling || !m_zone100) return;
+    const int r = SG_100->Row();
+    const std::optional<SystemValuePlace> place = m_zone100->place(r);
+    if (!place) {
+        CB_Z100->setCurrentIndex(-1);
+        return;
+    }
+    if (SG_100->Cells(1, r).isEmpty()) {
+        SG_100->setCells(1, r, QStringLiteral("0"));
+        writeValue(*place, 0);
+    }
+    const int value = m_zone100->value(m_session->document().image(), r).value_or(0);
+    CB_Z100->setCurrentIndex(value < CB_Z100->count() ? value : -1);
+}
+
+void SystemPage::CB_Z100Click(int item) {
+    if (!m_zone100 || item < 0) return;
+    const int r = SG_100->Row();
+    const std::optional<SystemValuePlace> place = m_zone100->place(r);
+    if (!place) return;
+    SG_100->setCells(1, r, QString::number(item));
+    writeValue(*place, item);
+}
+
+void SystemPage::SG_100SetEditText(int col, int row, const QString& text) {
+    if (m_filling || !m_zone100 || col != 1) return;
+    const std::optional<SystemValuePlace> place = m_zone100->place(row);
+    if (!place) {
+        // A row beyond the zone holds nothing to edit.
+        SG_100->setCells(1, row, QString());
+        return;
+    }
+    const int stored = m_zone100->value(m_session->document().image(), row).value_or(0);
+    const Zone100Entry entry = Zone100TypedText(text, stored);
+    if (entry.cellText != text) SG_100->setCells(1, row, entry.cellText);
+    if (!entry.store) return;
+    CB_Z100->setCurrentIndex(*entry.store);
+    writeValue(*place, *entry.store);
+}
+
+void SystemPage::SG_200Click() {
+    if (m_filling || !m_zone200) return;
+    const int r = SG_200->Row();
+    if (r < 1) return;
+    const DataImage& image = m_session->document().image();
+    if (r == Zone200Layout::PairRow) {
+        const std::optional<std::pair<int, int>> pair = m_zone200->pair(image);
+        if (!pair) return;
+        frmZ226->offer(Zone226Choices(SpeedDialCodeCount(m_session->model(), image)), pair->first,
+                       pair->second);
+        frmZ226->show();
+        frmZ226->raise();
+        return;
+    }
+    CB_Z200->clear();
+    CB_Z200->addItems(m_zone200->domain(r).choices());
+    CB_Z200->setCurrentIndex(-1);
+    CB_Z200->setEditText(SG_200->Cells(1, r));
+    const Model& model = m_session->model();
+    if (m_hooks.showExtensionDigitBoxes && DataImage::inside(model.Zone205Addr))
+        m_hooks.showExtensionDigitBoxes(image.byte(model.Zone205Addr));
+}
+
+void SystemPage::CB_Z200Click(int item) {
+    if (!m_zone200 || item < 0) return;
+    const int r = SG_200->Row();
+    const std::optional<SystemValuePlace> place = m_zone200->place(r);
+    if (r == Zone200Layout::PairRow || !place) return;
+    const Zone200Domain& domain = m_zone200->domain(r);
+    const int value = domain.range ? domain.minValue + item : item;
+    // A value the place cannot hold is never written cut down.
+    if (value < 0 || value > (place->word ? 0xFFFF : 0xFF)) return;
+    SG_200->setCells(1, r, CB_Z200->itemText(item));
+    DataDocument& document = m_session->document();
+    if (r == Zone200Layout::ExtDigitsRow) {
+        if (value < 2 || value > 4) return;
+        const Model& model = m_session->model();
+        const StationLayout stations = StationLayout::of(model, m_session->state().ModelCode);
+        for (const WordWrite& write :
+             ExtensionDigitWrites(document.image(), stations, ZoneSpanOf(model, &Model::Zone502Block), value))
+            document.setWord(write.offset, write.value);
+        writeValue(*place, value);
+        if (m_hooks.extensionDigitsChanged) m_hooks.extensionDigitsChanged();
+        return;
+    }
+    writeValue(*place, value);
+    if ((r == Zone200Layout::SpdSizeRow || r == Zone200Layout::SpdNamesRow) && m_hooks.speedDialTableChanged)
+        m_hooks.speedDialTableChanged();
+}
+
+void SystemPage::SetZone226Pair(int first, int second) {
+    if (!m_zone200) return;
+    const std::optional<SystemValuePlace> from = m_zone200->pairPlace(false);
+    const std::optional<SystemValuePlace> to = m_zone200->pairPlace(true);
+    if (!from || !to) return;
+    writeValue(*from, first);
+    writeValue(*to, second);
+    // The pair's own row shows it, whichever row is current now.
+    SG_200->setCells(1, Zone200Layout::PairRow, Zone226Text(first, second));
 }
 
 }  // namespace pabx

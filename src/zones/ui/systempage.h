@@ -5,10 +5,27 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <functional>
+#include <optional>
+
 #include "widgets/stringgrid.h"
 #include "widgets/tabpage.h"
+#include "zones/systemzones.h"
 
 namespace pabx {
+
+class Session;
+class TfrmZ226;
+
+// What the System page's editors set off beyond their own bytes.
+struct SystemPageHooks {
+    // The extension-digit count changed: every page is built again (the numbers all changed).
+    std::function<void()> extensionDigitsChanged;
+    // The speed-dial table's size or its names switch changed.
+    std::function<void()> speedDialTableChanged;
+    // A Zone200 row was chosen: the station page shows as many extension digit boxes as the count.
+    std::function<void(int digitCount)> showExtensionDigitBoxes;
+};
 
 // The System page (TabSheet1): the exchange's identification and the Zone100 and Zone200 system
 // parameters.
@@ -37,6 +54,34 @@ public:
     QGroupBox* GB_200 = nullptr;
     StringGrid* SG_200 = nullptr;
     QComboBox* CB_Z200 = nullptr;
+
+    // The range dialog of the Zone226 pair, kept for the whole run.
+    TfrmZ226* frmZ226 = nullptr;
+
+    // The data the page shows and edits; once, before the first refresh.
+    void attach(Session& session, SystemPageHooks hooks);
+
+    // The page's sections of the page refresh, by the model in force.
+    void showZone100();
+    void showZone200();
+
+    // The editors. Rows count from 1.
+    void SG_100Click();
+    void CB_Z100Click(int item);
+    void SG_100SetEditText(int col, int row, const QString& text);
+    void SG_200Click();
+    void CB_Z200Click(int item);
+    // Stores the Zone226 pair (OK of the range dialog) and shows it in its row.
+    void SetZone226Pair(int first, int second);
+
+private:
+    void writeValue(const SystemValuePlace& place, int value);
+
+    Session* m_session = nullptr;
+    SystemPageHooks m_hooks;
+    std::optional<Zone100Layout> m_zone100;
+    std::optional<Zone200Layout> m_zone200;
+    bool m_filling = false;  // the refresh is writing the cells: no handler runs
 };
 
 }  // namespace pabx
