@@ -340,7 +340,8 @@ void TfrmMain::RefreshAllZoneViews() {
     ShowToolButtonHints();
     setStatus(0, m_texts.uiString(36));
     setStatus(1, m_texts.uiString(37));
-    showDataFileStatus();
+    const QString& path = m_session.dataFilePath();
+    setStatus(2, document().isModified() ? QLatin1Char('*') + path : path);
     if (auto* duplicates = findChild<QCheckBox*>(QStringLiteral("chkDup")))
         duplicates->setText(m_texts.uiString(41));
     if (auto* inherit = findChild<QPushButton*>(QStringLiteral("btnInherit")))

@@ -284,13 +284,17 @@ private slots:
         QCOMPARE(printed, QStringLiteral("KeyPad2"));
     }
 
+    // The refresh reads the texts again from the language file in force.
     void pageRefreshSetsTheHintsAndTheStatusBar() {
         auto main = window();
-        main->state().DataFilePath = QStringLiteral("/data/office.qvr");
+        main->state().LanguageFile =
+            m_folder->write(QStringLiteral("Init/Test.ini"),
+                            "[UIString]\n013=Lock the screen\n036=Ready\n037=Pages updated\n");
+        main->session().setDataFilePath(QStringLiteral("/data/office.qvr"));
         main->RefreshAllZoneViews();
-        QCOMPARE(main->toolButton("spbLock")->toolTip(), QStringLiteral("UIString 13"));
-        QCOMPARE(main->StatusPanels[0]->text(), QStringLiteral("UIString 36"));
-        QCOMPARE(main->StatusPanels[1]->text(), QStringLiteral("UIString 37"));
+        QCOMPARE(main->toolButton("spbLock")->toolTip(), QStringLiteral("Lock the screen"));
+        QCOMPARE(main->StatusPanels[0]->text(), QStringLiteral("Ready"));
+        QCOMPARE(main->StatusPanels[1]->text(), QStringLiteral("Pages updated"));
         QCOMPARE(main->StatusPanels[2]->text(), QStringLiteral("/data/office.qvr"));
     }
 };
