@@ -12,6 +12,10 @@ struct LinkTiming {
     int readIntervalRs232Ms = 100;  // quiet time that ends a received chunk of text on a direct line
     int readIntervalModemMs = 300;  // the same through a modem
     int reopenPauseMs = 1000;       // between closing and reopening the port for a new speed
+
+    // The downloads' pauses after acknowledging a block: all data, the speed-dial table.
+    int downloadAllAckPauseMs = 100;
+    int speedDialAckPauseMs = 200;
 };
 
 }  // namespace pabx
