@@ -66,6 +66,8 @@ QCoro::Task<> Link::pause(int ms) {
     wait.reply = false;
     wait.pauseTimer = new QTimer(this);
     wait.pauseTimer->setSingleShot(true);
+    // A coarse timer may end up to 5 % early: the exchange is owed the whole pause.
+    wait.pauseTimer->setTimerType(Qt::PreciseTimer);
     connect(wait.pauseTimer, &QTimer::timeout, this, [this, w = &wait] { resume({w}); });
     wait.pauseTimer->start(ms);
     co_await Suspend{*this, wait};

@@ -16,6 +16,11 @@ struct LinkTiming {
     // The downloads' pauses after acknowledging a block: all data, the speed-dial table.
     int downloadAllAckPauseMs = 100;
     int speedDialAckPauseMs = 200;
+
+    // The uploads' pause after each all-data or speed-dial block, and their back-off before a block
+    // the exchange refused goes again.
+    int blockPauseMs = 200;
+    int nakBackOffMs = 3000;
 };
 
 }  // namespace pabx
