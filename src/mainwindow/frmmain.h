@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "core/modelidentification.h"
+#include "link/transfer.h"
 #include "session/session.h"
 #include "zones/extensiondirectory.h"
 #include "zones/ui/pagerefresh.h"
@@ -36,6 +37,7 @@ class CoLinePage1;
 class CoLinePage2;
 class SpeedDialPage;
 class KeyPadSource;
+class TfrmProcess;
 
 // The main window: it shows a session (the data, the model, the texts, the link) on its pages and
 // wires the pages and commands to it. The session outlives the window; the logic the window runs
@@ -102,6 +104,16 @@ public:
     // at a time; a call while one runs returns at once.
     QCoro::Task<> ConfirmProgrammingPassword();
     void PageControl1Change();
+
+    // A transfer with the exchange on the session's line, data and model (frmmain_transfer.cpp): the
+    // progress box follows it, the window takes no input until it has returned, and its message is
+    // shown then. Nothing starts while another transfer or the password read runs, or once the
+    // program is ending (no outcome then). A close confirmed meanwhile aborts it as Disconnect does.
+    using TransferStarter = std::function<QCoro::Task<TransferOutcome>(TransferContext, TransferEvents&)>;
+    QCoro::Task<std::optional<TransferOutcome>> runTransfer(TransferStarter start);
+    TransferEvents& transferEvents() { return m_transferEvents; }
+    bool transferRunning() const { return m_transferRunning; }
+    TfrmProcess* frmProcess = nullptr;  // the progress box, kept for the window's life
 
     // Stand-in until the speed-dial table is built (frmmain_startup.cpp).
     void ShowSpeedDialTable();
@@ -265,6 +277,7 @@ private:
     void leaveLine();
     void createToolBar();
     void createPages();
+    void createProgressBox();
     void bindKeyPad();
     // Gives the key pad page the program's data, texts and the way its edits reach the data.
     void attachKeyPad();
@@ -301,6 +314,9 @@ private:
     bool m_closeConfirmed = false;  // the close query said yes: nothing new starts on the line
     bool m_closing = false;
     int m_lineBusy = 0;
+    TransferEvents m_transferEvents;
+    bool m_transferRunning = false;
+    QString m_transferMessage;  // what the transfer that ended last has to say
 
     // Tool bar, navigation, View menu and lock.
     void connectToolCommands();
