@@ -24,14 +24,17 @@ while read -r name exe; do
     echo "  $name failed; its output is in $logs/$name.log"
     failed=1
   fi
-  # BENCH <name> <figure> <unit> target <op> <value>
-  if read -r _ _ figure unit _ op value < <(grep -m1 "^BENCH $name " "$logs/$name.log"); then
+  # BENCH <name>[/<part>] <figure> <unit> target <op> <value>: one line, or one for each part.
+  figures=0
+  while read -r _ label figure unit _ op value; do
     meets=$(awk -v f="$figure" -v op="$op" -v t="$value" \
       'BEGIN { f += 0; t += 0
                m = (op == "<") ? f < t : (op == "<=") ? f <= t : (op == ">") ? f > t : (op == ">=") ? f >= t : 0
                print m ? "yes" : "no" }')
-    rows+=("$name|$figure $unit|$op $value $unit|$meets")
-  else
+    rows+=("$label|$figure $unit|$op $value $unit|$meets")
+    figures=$((figures + 1))
+  done < <(grep -E "^BENCH $name(/[^ ]+)? " "$logs/$name.log")
+  if ((figures == 0)); then
     rows+=("$name|(no figure)|-|no")
     failed=1
   fi

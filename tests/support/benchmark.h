@@ -14,6 +14,7 @@ int BenchRuns(int fullRuns, int smokeRuns = 1);
 // Prints "BENCH <name> <figure> <unit> target <op> <value>", the line scripts/bench.sh reads. A
 // benchmark prints it once, when it measured; whether the figure meets the target is the script's
 // question, so a benchmark ends with 0 either way and with another code only when it could not run.
+// A benchmark that measures several things prints one line for each, named <benchmark>/<part>.
 void ReportFigure(const QString& name, double figure, const QString& unit, const QString& op, double target);
 
 // Names device as COM1 in the start-up file of the program folder in force.
