@@ -75,7 +75,7 @@ struct UploadRig {
         QJsonObject simTiming = sim.config().value(QLatin1String("timing")).toObject();
         simTiming.insert(QLatin1String("idleTimeoutMs"), 8000);
         sim.config().insert(QLatin1String("timing"), simTiming);
-        for (const QJsonValue& f : faults) sim.addFault(f.toObject());
+        for (const auto& f : faults) sim.addFault(f.toObject());
         if (!sim.start()) return false;
         port = std::make_unique<QtSerialPort>();
         link = std::make_unique<Link>(*port, timing());

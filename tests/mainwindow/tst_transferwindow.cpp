@@ -61,7 +61,7 @@ class TestTransferWindow : public QObject {
                         m_folder->path(QStringLiteral("dbf/QX824.QVR")));
         m_sim->useQuickTiming();
         m_sim->setSection(QStringLiteral("timing"), {{QLatin1String("idleTimeoutMs"), 60000}});
-        for (const QJsonValue& f : faults) m_sim->addFault(f.toObject());
+        for (const auto& f : faults) m_sim->addFault(f.toObject());
         QVERIFY2(m_sim->start(kPatienceMs), qPrintable(m_sim->errorString()));
         QVERIFY(m_sim->mapToComPort(1));
         dialogs.onDialog(test::AnswerLogin(QString(), QString()));
@@ -87,7 +87,7 @@ class TestTransferWindow : public QObject {
     }
 
     // Runs action once the n-th block has gone out, from the event loop.
-    void whenBlockSent(int n, std::function<void()> action) {
+    void whenBlockSent(int n, const std::function<void()>& action) {
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = connect(&m_main->transferEvents(), &TransferEvents::progressChanged, this,
                               [this, n, connection, action](int value, int) {
