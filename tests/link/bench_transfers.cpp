@@ -1,10 +1,10 @@
 // How close the transfers come to the line's own limit, and whether the window keeps running while
-// they go. The largest shipped model's data travel to the simulated exchange on a pseudo-terminal,
-// the simulator carrying every byte at the line's speed and answering at once, the link keeping the
-// exchange's real pauses. For each transfer the figure is the wall time divided by the floor: the
-// protocol's own pauses and the bytes on the line at that speed, the two overlapping where the line
-// lets them (a block's bytes and its answer travel while the pause after it runs). Target 1.05 or
-// less. A second figure is the longest gap between two runs of the event loop during the transfers,
+// they go. The largest shipped model's data travel to the simulated exchange on a pseudo-terminal
+// and back, the simulator carrying every byte at the line's speed and answering at once, the link
+// keeping the exchange's real pauses. For each transfer the figure is the wall time divided by the
+// floor: the protocol's own pauses and the bytes on the line at that speed, the two overlapping where
+// the line lets them (a block's bytes and its answer travel while the pause after it runs). Target
+// 1.05 or less. A second figure is the longest gap between two runs of the event loop during the transfers,
 // target under 50 ms. With PABX_BENCH_SMOKE the same runs carry only the first blocks.
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -19,6 +19,7 @@
 #include "core/model.h"
 #include "core/modelloader.h"
 #include "core/programfolder.h"
+#include "link/blockdownloads.h"
 #include "link/blockuploads.h"
 #include "link/link.h"
 #include "link/linktiming.h"
@@ -139,7 +140,6 @@ int main(int argc, char** argv) {
     clock.start();
     const TransferOutcome upload = runOnLoop(UploadAllParameters(context, events));
     const double uploadMs = double(clock.nsecsElapsed()) / 1e6;
-    watch.stop();
     if (upload != TransferOutcome::Succeeded) {
         out << "the upload did not succeed\n";
         return 2;
@@ -153,12 +153,44 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Download of all data, blocks 0 to TotalBlock - 2: the start, the first block, then each
+    // acknowledgement and the next block against the pause after the acknowledgement, and the pause
+    // after the last one.
+    const int downloaded = std::max(1, model.TotalBlock - 1);
+    double downloadFloor = lineMs(kControlFrame + model.BlockTable[0].Length + kFrameOverhead);
+    for (int k = 1; k < downloaded; ++k) {
+        const int bytes = kControlFrame + model.BlockTable[size_t(k)].Length + kFrameOverhead;
+        downloadFloor += std::max(double(timing.downloadAllAckPauseMs), lineMs(bytes));
+    }
+    downloadFloor += timing.downloadAllAckPauseMs;
+    document.replaceAll(image);
+    document.resetStaging();
+    clock.restart();
+    const TransferOutcome download = runOnLoop(DownloadAllParameters(context, events));
+    const double downloadMs = double(clock.nsecsElapsed()) / 1e6;
+    watch.stop();
+    if (download != TransferOutcome::Succeeded) {
+        out << "the download did not succeed\n";
+        return 2;
+    }
+    for (int k = 0; k < downloaded; ++k) {
+        const BlockEntry& block = model.BlockTable[size_t(k)];
+        if (document.staging().bytes(block.Address, block.Length) !=
+            uploaded.mid(block.Address, block.Length)) {
+            out << "block " << k << " did not come back from the exchange\n";
+            return 2;
+        }
+    }
+
     out << "Transfers of QX2496.QVR (" << model.TotalBlock << " blocks) at " << kBaud
         << " baud with the exchange's pauses:\n"
-        << "  all-data upload: " << uploadMs << " ms, floor " << uploadFloor << " ms\n";
+        << "  all-data upload: " << uploadMs << " ms, floor " << uploadFloor << " ms\n"
+        << "  all-data download: " << downloadMs << " ms, floor " << downloadFloor << " ms\n";
     out.flush();
     test::ReportFigure(QStringLiteral("bench_transfers/upload"), uploadMs / uploadFloor, QStringLiteral("x"),
                        QStringLiteral("<="), 1.05);
+    test::ReportFigure(QStringLiteral("bench_transfers/download"), downloadMs / downloadFloor,
+                       QStringLiteral("x"), QStringLiteral("<="), 1.05);
     test::ReportFigure(QStringLiteral("bench_transfers/loop-gap"), watch.longestMs(), QStringLiteral("ms"),
                        QStringLiteral("<"), 50);
     return 0;
