@@ -261,6 +261,7 @@ void TfrmMain::createPages() {
     hooks.speedDialTableChanged = [this] { ShowSpeedDialTable(); };
     hooks.showExtensionDigitBoxes = [this](int count) { showExtensionDigitBoxes(count); };
     systemPage->attach(m_session, std::move(hooks));
+    attachZonePages();
 }
 
 void TfrmMain::showExtensionDigitBoxes(int count) {

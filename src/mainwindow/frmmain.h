@@ -35,6 +35,10 @@ class KeyPadPage;
 class StationPage;
 class CoLinePage1;
 class CoLinePage2;
+class CoLineView;
+class IsdnView;
+class StationView;
+class Zone400View;
 class SpeedDialPage;
 class KeyPadSource;
 class TfrmProcess;
@@ -82,6 +86,9 @@ public:
     ZoneRefreshSections zoneSections;
     // The extension directory of the last refresh.
     ExtensionDirectory& directory() { return m_directory; }
+    // After a station edit that changes numbers, types or DSS masters: the directory and the station
+    // lists again, and the key pad back on the key telephones.
+    void RebuildStationLists();
 
     // Identifies the exchange model of the data image, puts its definition in force and shows it on the
     // System page. A model without an entry in the model list, or a definition that cannot be used, is
@@ -126,14 +133,19 @@ public:
     QTabWidget* PageControl1 = nullptr;
     std::array<QWidget*, 9> TabSheets{};  // TabSheet1 .. TabSheet9
     // The same pages by their kind.
-    SystemPage* systemPage = nullptr;        // TabSheet1
-    Zone300Page* zone300Page = nullptr;      // TabSheet2
-    Zone400Page1* zone400Page1 = nullptr;    // TabSheet3
-    Zone400Page2* zone400Page2 = nullptr;    // TabSheet4
-    KeyPadPage* keyPadPage = nullptr;        // TabSheet5
-    StationPage* stationPage = nullptr;      // TabSheet6
-    CoLinePage1* coLinePage1 = nullptr;      // TabSheet7
-    CoLinePage2* coLinePage2 = nullptr;      // TabSheet8
+    SystemPage* systemPage = nullptr;      // TabSheet1
+    Zone300Page* zone300Page = nullptr;    // TabSheet2
+    Zone400Page1* zone400Page1 = nullptr;  // TabSheet3
+    Zone400Page2* zone400Page2 = nullptr;  // TabSheet4
+    KeyPadPage* keyPadPage = nullptr;      // TabSheet5
+    StationPage* stationPage = nullptr;    // TabSheet6
+    CoLinePage1* coLinePage1 = nullptr;    // TabSheet7
+    CoLinePage2* coLinePage2 = nullptr;    // TabSheet8
+    // The behaviour of the Zone400, station and CO line pages.
+    Zone400View* zone400View = nullptr;
+    StationView* stationView = nullptr;
+    CoLineView* coLineView = nullptr;
+    IsdnView* isdnView = nullptr;
     SpeedDialPage* speedDialPage = nullptr;  // TabSheet9
 
     // The tool bar's nineteen buttons, left to right.
@@ -296,6 +308,10 @@ private:
     // The station page's extension digit boxes for a digit count.
     void showExtensionDigitBoxes(int count);
     ExtensionDirectory m_directory;
+    // The views of the Zone400, station and CO line pages and their sections of the page refresh.
+    void attachZonePages();
+    QWidget* m_extensionList = nullptr;  // frmExtDetail, made once
+    QWidget* m_coLineList = nullptr;     // frmCODetail, made once
     void followDataFile();
 
     Session& m_session;

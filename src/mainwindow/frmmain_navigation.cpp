@@ -3,6 +3,7 @@
 
 #include "frmmain.h"
 #include "zones/recordnavigation.h"
+#include "zones/ui/isdnview.h"
 
 namespace pabx {
 
@@ -62,6 +63,7 @@ void TfrmMain::TabSheet7Show() {
 
 void TfrmMain::TabSheet8Show() {
     EnableRecordNavigation(false);
+    if (isdnView) isdnView->TabSheet8Show();
 }
 
 void TfrmMain::TabSheet9Show() {
