@@ -89,6 +89,7 @@ TfrmMain::TfrmMain(Session& session, QWidget* parent)
     createToolBar();
     createPages();
     createProgressBox();
+    followLinkIndicators();
 
     for (size_t i = 0; i < StatusPanels.size(); ++i) {
         StatusPanels[i] = new QLabel(this);

@@ -130,6 +130,13 @@ public:
     void terminateProgram();
     bool terminated() const { return m_terminated; }
 
+    // The system download as the window runs it (frmmain_downloads.cpp): a transfer like any other,
+    // whose model question is asked over the window.
+    QCoro::Task<std::optional<TransferOutcome>> runSystemDownload();
+    // Shows a link state in both link-state pictures, imgStatus and imgConnStatus; an icon that cannot
+    // be loaded is named in a message and the pictures stay as they were.
+    void ShowLinkPicture(LinkPicture picture);
+
     QTabWidget* PageControl1 = nullptr;
     std::array<QWidget*, 9> TabSheets{};  // TabSheet1 .. TabSheet9
     // The same pages by their kind.
@@ -290,6 +297,8 @@ private:
     void createToolBar();
     void createPages();
     void createProgressBox();
+    // The lamps and the link-state pictures follow the line and the transfers.
+    void followLinkIndicators();
     void bindKeyPad();
     // Gives the key pad page the program's data, texts and the way its edits reach the data.
     void attachKeyPad();
