@@ -32,11 +32,14 @@
 #include "zones/extensiondirectory.h"
 #include "zones/ui/colinepage1.h"
 #include "zones/ui/colinepage2.h"
+#include "zones/ui/frmzone309extno.h"
 #include "zones/ui/modelview.h"
 #include "zones/ui/speeddialpage.h"
+#include "zones/ui/speeddialview.h"
 #include "zones/ui/stationpage.h"
 #include "zones/ui/systempage.h"
 #include "zones/ui/zone300page.h"
+#include "zones/ui/zone300view.h"
 #include "zones/ui/zone400page1.h"
 #include "zones/ui/zone400page2.h"
 #include "zones/zonevisibility.h"
@@ -263,6 +266,18 @@ void TfrmMain::createPages() {
     hooks.showExtensionDigitBoxes = [this](int count) { showExtensionDigitBoxes(count); };
     systemPage->attach(m_session, std::move(hooks));
     attachZonePages();
+
+    speedDialView = new SpeedDialView(*speedDialPage, m_session, this);
+    zone300View = new Zone300View(*zone300Page, m_session, this);
+    zoneSections.zone300 = [this] { zone300View->refresh(IniFile(m_state.LanguageFile)); };
+    // The Zone309 numbers lie where the last page refresh found them: before the first refresh the
+    // chord opens nothing (a locked screen does not reach the factory).
+    dialogFactories.zone309ExtNo = [this](Session& session, QWidget* parent) -> std::unique_ptr<QDialog> {
+        if (!zone300View->refreshed()) return {};
+        QStringList stations;
+        for (int l = 0; l < stationPage->CB_Port->count(); ++l) stations << stationPage->CB_Port->itemText(l);
+        return std::make_unique<TfrmZone309ExtNo>(session, zone300View->layout(), stations, parent);
+    };
 }
 
 void TfrmMain::showExtensionDigitBoxes(int count) {

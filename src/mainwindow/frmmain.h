@@ -40,6 +40,8 @@ class IsdnView;
 class StationView;
 class Zone400View;
 class SpeedDialPage;
+class SpeedDialView;
+class Zone300View;
 class KeyPadSource;
 class TfrmProcess;
 
@@ -154,6 +156,9 @@ public:
     CoLineView* coLineView = nullptr;
     IsdnView* isdnView = nullptr;
     SpeedDialPage* speedDialPage = nullptr;  // TabSheet9
+    // What the speed-dial and Zone300 pages do with the data.
+    SpeedDialView* speedDialView = nullptr;
+    Zone300View* zone300View = nullptr;
 
     // The tool bar's nineteen buttons, left to right.
     QToolBar* ToolBar1 = nullptr;

@@ -12,6 +12,7 @@
 #include "session/ui/frmlanguage.h"
 #include "uitext/texttable.h"
 #include "widgets/dialogservice.h"
+#include "zones/ui/speeddialview.h"
 
 namespace pabx {
 
@@ -91,7 +92,9 @@ bool TfrmMain::loadStartUpDataFile() {
     return true;
 }
 
-void TfrmMain::ShowSpeedDialTable() {}
+void TfrmMain::ShowSpeedDialTable() {
+    speedDialView->ShowSpeedDialTable();
+}
 
 void TfrmMain::terminateProgram() {
     m_terminated = true;

@@ -41,10 +41,11 @@ struct ShippedWindow {
     bool open(const QString& file) {
         main.state().LanguageFile = folder.path(QStringLiteral("Init/English.ini"));
         main.document().replaceAll(readFile(folder.path(QStringLiteral("dbf/") + file)));
-        main.document().setModified(false);  // as an open leaves the data
         if (!main.IdentifyModel()) return false;
         main.LoadMainFormLanguage(main.state().LanguageFile);
         main.RefreshAllZoneViews();
+        // As an open leaves the data: the check boxes the refresh sets write back what they show.
+        main.document().setModified(false);
         return true;
     }
 };

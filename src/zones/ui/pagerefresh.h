@@ -11,6 +11,15 @@ namespace pabx {
 
 // The sections of the page refresh that the pages fill, in the order the refresh runs them after the
 // System page's. Each page puts its own in; a section not put in is skipped.
+//
+// How a page joins: TfrmMain::createPages makes the page's view and sets its member here once, for
+// instance zoneSections.zone300 = [this] { zone300View->refresh(...); }. A section runs inside the wait
+// box, after the shared lists and the extension directory's station step are built (the port lists
+// come after zone406411), reads the data in force and the model's counts, and shows them; it writes
+// nothing into the data image itself (a check box it sets runs its handler as a click would). A
+// failure it throws ends the refresh (the wait box and cursor still go).
+// A zone that needs a section of its own gets a member here, in its place in the order, and one line
+// in TfrmMain::RefreshAllZoneViews.
 struct ZoneRefreshSections {
     std::function<void()> zone300;     // Zone301 .. Zone310, with the Zone309 and Zone310 offsets
     std::function<void()> zone400;     // Zone400, Zone401, Zone402
