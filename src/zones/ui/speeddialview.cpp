@@ -21,7 +21,8 @@ SpeedDialView::SpeedDialView(SpeedDialPage& page, Session& session, QObject* par
     connect(grid, &StringGrid::cellSelected, this, &SpeedDialView::SG_SPDSelectCell);
     connect(grid, &StringGrid::exited, this, &SpeedDialView::SG_SPDExit);
     connect(m_page.CB_SPD, &QComboBox::activated, this, &SpeedDialView::CB_SPDClick);
-    grid->viewport()->installEventFilter(this);
+    m_viewport = grid->viewport();
+    m_viewport->installEventFilter(this);
     connect(this, &SpeedDialView::beeped, this, [] { QApplication::beep(); });
 }
 
@@ -133,7 +134,8 @@ void SpeedDialView::SG_SPDMouseUp(Qt::MouseButton button) {
 }
 
 bool SpeedDialView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_page.SG_SPD->viewport() && event->type() == QEvent::MouseButtonRelease)
+    // The grid's viewport is compared as kept: while the page is taken down its events still come.
+    if (watched == m_viewport && event->type() == QEvent::MouseButtonRelease)
         SG_SPDMouseUp(static_cast<QMouseEvent*>(event)->button());
     return QObject::eventFilter(watched, event);
 }

@@ -48,6 +48,7 @@ private:
     void redrawNumber(int row);
 
     SpeedDialPage& m_page;
+    QObject* m_viewport = nullptr;
     Session& m_session;
     SpeedDialLayout m_layout;
     int m_lastEditedRow = 0;
