@@ -49,4 +49,22 @@ ReadOnlyFolder::~ReadOnlyFolder() {
     QFile::setPermissions(m_path, m_isFolder ? readWrite | QFile::ExeOwner | QFile::ExeGroup : readWrite);
 }
 
+namespace {
+bool readable(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+}  // namespace
+
+UnreadableFile::UnreadableFile(QString path) : m_path(std::move(path)) {
+    QFile::setPermissions(m_path, QFile::Permissions());
+    if (readable(m_path) && geteuid() == 0) m_droppedCapability = setOverrides(false);
+    m_enforced = !readable(m_path);
+}
+
+UnreadableFile::~UnreadableFile() {
+    if (m_droppedCapability) setOverrides(true);
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
 }  // namespace pabx::test

@@ -24,4 +24,21 @@ private:
     bool m_isFolder = true;
 };
 
+// A file that cannot be read for the life of this object, as for any installer without the right to
+// it (when the tests run as root, the thread gives up its override meanwhile). Restored on destruction.
+class UnreadableFile final {
+public:
+    explicit UnreadableFile(QString path);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+    bool enforced() const { return m_enforced; }
+
+private:
+    QString m_path;
+    bool m_droppedCapability = false;
+    bool m_enforced = false;
+};
+
 }  // namespace pabx::test
