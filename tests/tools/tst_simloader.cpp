@@ -243,6 +243,97 @@ private slots:
         QCOMPARE(rig.line->readUntil(">"), QByteArray("\r\n>"));
     }
 
+    // A fault silences the boot loader at one step, once: the same step answers the next time.
+    void silenceAtAStep_data() {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("prompt") << "prompt";
+        QTest::newRow("upgrade") << "upgrade";
+        QTest::newRow("erase") << "erase";
+        QTest::newRow("complete") << "complete";
+        QTest::newRow("run") << "run";
+    }
+    void silenceAtAStep() {
+        QFETCH(QString, step);
+        SimRig rig;
+        START_RIG(rig, [&](SimulatedExchange& sim) {
+            loaderSettings(sim, {{QLatin1String("flashEmpty"), step != QLatin1String("erase")},
+                                 {QLatin1String("applicationPresent"), false}});
+            sim.addFault({{QLatin1String("kind"), QLatin1String("silence")},
+                          {QLatin1String("transfer"), QLatin1String("loader")},
+                          {QLatin1String("at"), step}});
+        });
+        rig.line->write(kEnter);
+        EXPECT_BYTES(rig, kAck);
+        QVERIFY(rig.line->readUntil("exit...\r\n").endsWith("exit...\r\n"));
+        rig.line->write(QByteArray(1, kEsc));
+        if (step == QLatin1String("prompt")) {
+            QVERIFY(rig.line->silentFor(200));  // the countdown has stopped, but no prompt came
+            rig.line->write(QByteArray(1, kEsc));
+            QCOMPARE(rig.line->readUntil(">"), QByteArray("\r\n>"));
+            return;
+        }
+        QVERIFY(rig.line->readUntil(">").endsWith('>'));
+        if (step == QLatin1String("upgrade")) {
+            rig.line->type("upgrade\r");
+            QVERIFY(rig.line->silentFor(300));
+            rig.line->type("upgrade\r");
+            QCOMPARE(rig.line->readUntilQuiet(60), QByteArray("Start XModem Upgrade...\r\n"));
+        } else if (step == QLatin1String("erase")) {
+            rig.line->type("erase 20110628\r");
+            QVERIFY(rig.line->silentFor(300));
+            QCOMPARE(rig.sim.state().value(QLatin1String("erased")).toInt(), 1);
+            rig.line->type("upgrade\r");
+            QCOMPARE(rig.line->readUntilQuiet(60), QByteArray("Start XModem Upgrade...\r\n"));
+        } else if (step == QLatin1String("complete")) {
+            rig.line->type("upgrade\r");
+            QCOMPARE(rig.line->readUntilQuiet(60), QByteArray("Start XModem Upgrade...\r\n"));
+            rig.line->write(packet(1, firmwareBlock(0)));
+            QCOMPARE(rig.line->read(1), QByteArray(1, kAckByte));
+            rig.line->write(QByteArray(1, kEot));
+            QCOMPARE(rig.line->readUntilQuiet(100), QByteArray(1, kAckByte));  // and no "Complete"
+            QVERIFY(rig.sim.state()
+                        .value(QLatin1String("xmodem"))
+                        .toObject()
+                        .value(QLatin1String("complete"))
+                        .toBool());
+        } else if (step == QLatin1String("run")) {
+            rig.line->type("run\r");
+            QVERIFY(rig.line->silentFor(200));
+            rig.line->type("run\r");
+            QCOMPARE(rig.line->readUntil(">"), QByteArray("Code not Exist\r\n>"));
+        }
+    }
+
+    // An image that holds no program: after a complete upgrade "run" still finds none.
+    void anImageWithoutAProgramDoesNotRun() {
+        SimRig rig;
+        START_RIG(rig, [](SimulatedExchange& sim) {
+            loaderSettings(sim, {{QLatin1String("flashEmpty"), true}, {QLatin1String("imageRuns"), false}});
+        });
+        QVERIFY(toPrompt(rig));
+        rig.line->type("upgrade\r");
+        QCOMPARE(rig.line->readUntilQuiet(60), QByteArray("Start XModem Upgrade...\r\n"));
+        rig.line->write(packet(1, firmwareBlock(0)));
+        QCOMPARE(rig.line->read(1), QByteArray(1, kAckByte));
+        rig.line->write(QByteArray(1, kEot));
+        QCOMPARE(rig.line->readUntilQuiet(60), QByteArray(1, kAckByte) + "\r\nComplete\r\n");
+        rig.line->type("run\r");
+        QCOMPARE(rig.line->readUntil(">"), QByteArray("Code not Exist\r\n>"));
+    }
+
+    // A boot loader's fault names one of its steps, and only silence.
+    void loaderFaultsAreChecked() {
+        SimRig rig;
+        QVERIFY(rig.model.write(rig.dir.path()));
+        rig.sim.setModel(rig.model.definitionPath, rig.model.dataPath);
+        rig.sim.addFault({{QLatin1String("kind"), QLatin1String("silence")},
+                          {QLatin1String("transfer"), QLatin1String("loader")},
+                          {QLatin1String("at"), QLatin1String("somewhere")}});
+        QVERIFY(!rig.sim.start());
+        QVERIFY2(rig.sim.errorString().contains(QLatin1String("boot loader's step")),
+                 qPrintable(rig.sim.errorString()));
+    }
+
     // A real XMODEM sender, lrzsz's sx, against the receiver.
     void lrzszSender() {
         const QString sx = QStandardPaths::findExecutable(QStringLiteral("sx"));

@@ -32,6 +32,20 @@ void BootLoader::say(const QByteArray& text) {
     emit toLine(text);
 }
 
+bool BootLoader::silentAt(LoaderStep step) {
+    for (Fault& f : m_config.faults) {
+        if (f.spent() || f.transfer != Transfer::Loader || f.at != int(step)) continue;
+        ++f.fired;
+        m_log.note(QStringLiteral("fault silence at the boot loader's %1").arg(loaderStepName(step)));
+        return true;
+    }
+    return false;
+}
+
+void BootLoader::prompt() {
+    if (!silentAt(LoaderStep::Prompt)) say(QByteArrayLiteral("\r\n>"));
+}
+
 void BootLoader::start() {
     ++m_generation;
     ++m_state.loaderEntries;
@@ -57,7 +71,8 @@ void BootLoader::stop() {
 void BootLoader::countdownTick() {
     if (m_phase != Phase::Countdown) return;
     if (m_secondsLeft > 0) {
-        say(QByteArray::number(m_secondsLeft) + QByteArrayLiteral(" secs, press 'esc' to exit...\r\n"));
+        if (!silentAt(LoaderStep::Countdown))
+            say(QByteArray::number(m_secondsLeft) + QByteArrayLiteral(" secs, press 'esc' to exit...\r\n"));
         --m_secondsLeft;
         return;
     }
@@ -119,6 +134,7 @@ void BootLoader::execute(const QByteArray& line) {
     m_state.loaderCommands.append(QString::fromLatin1(line));
     m_log.note(QStringLiteral("boot loader command: %1").arg(QString::fromLatin1(line)));
     if (line == "upgrade") {
+        if (silentAt(LoaderStep::Upgrade)) return;
         upgrade();
     } else if (line.startsWith("erase ")) {
         const QByteArray code = line.mid(6).trimmed();
@@ -134,14 +150,15 @@ void BootLoader::execute(const QByteArray& line) {
             m_config.loader.applicationPresent = false;
             ++m_state.erased;
             m_phase = Phase::Prompt;
-            say(QByteArrayLiteral("Erase done\r\n>"));
+            if (!silentAt(LoaderStep::Erase)) say(QByteArrayLiteral("Erase done\r\n>"));
         });
     } else if (line == "run") {
+        const bool silent = silentAt(LoaderStep::Run);
         if (m_config.loader.applicationPresent) {
-            say(QByteArrayLiteral("jump F000:0020\r\n"));
+            if (!silent) say(QByteArrayLiteral("jump F000:0020\r\n"));
             stop();
             emit runApplication();
-        } else {
+        } else if (!silent) {
             say(QByteArrayLiteral("Code not Exist\r\n>"));
         }
     } else {
@@ -195,7 +212,10 @@ void BootLoader::xmodemByte(char c) {
             m_packetTimer.start(m_config.loader.packetTimeoutMs);
         } else if (c == kEot) {
             m_log.rx(QStringLiteral("rx-loader"), QByteArray(1, c));
-            say(QByteArray(1, kAckByte) + QByteArrayLiteral("\r\nComplete\r\n"));
+            if (silentAt(LoaderStep::Complete))
+                say(QByteArray(1, kAckByte));
+            else
+                say(QByteArray(1, kAckByte) + QByteArrayLiteral("\r\nComplete\r\n"));
             endXmodem(true, QStringLiteral("end of transfer"));
         } else if (c == kCan) {
             m_log.rx(QStringLiteral("rx-loader"), QByteArray(1, c));
@@ -273,7 +293,7 @@ void BootLoader::endXmodem(bool complete, const QString& why) {
     m_log.note(QStringLiteral("xmodem: %1 after %2 packets").arg(why).arg(m_packets));
     if (complete) {
         m_config.loader.flashEmpty = false;
-        m_config.loader.applicationPresent = m_packets > 0;
+        m_config.loader.applicationPresent = m_packets > 0 && m_config.loader.imageRuns;
     }
     updateXmodemState();
     QJsonObject x = m_state.xmodem;

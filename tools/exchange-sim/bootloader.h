@@ -42,7 +42,9 @@ private:
     void xmodemByte(char c);
     void packetComplete();
     void endXmodem(bool complete, const QString& why);
-    void prompt() { say(QByteArrayLiteral("\r\n>")); }
+    void prompt();
+    // Whether a fault silences the boot loader at this step now (the fault is spent by it).
+    bool silentAt(LoaderStep step);
     void updateXmodemState();
 
     SimConfig& m_config;

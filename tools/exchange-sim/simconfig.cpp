@@ -9,7 +9,7 @@ namespace pabx::sim {
 
 namespace {
 
-const std::array<std::pair<Transfer, const char*>, 13> kTransfers{{
+const std::array<std::pair<Transfer, const char*>, 14> kTransfers{{
     {Transfer::Any, "any"},
     {Transfer::System, "system"},
     {Transfer::DownloadAll, "downloadAll"},
@@ -23,6 +23,16 @@ const std::array<std::pair<Transfer, const char*>, 13> kTransfers{{
     {Transfer::Clock, "clock"},
     {Transfer::EnterLoader, "enterLoader"},
     {Transfer::Xmodem, "xmodem"},
+    {Transfer::Loader, "loader"},
+}};
+
+const std::array<std::pair<LoaderStep, const char*>, 6> kLoaderSteps{{
+    {LoaderStep::Countdown, "countdown"},
+    {LoaderStep::Prompt, "prompt"},
+    {LoaderStep::Upgrade, "upgrade"},
+    {LoaderStep::Erase, "erase"},
+    {LoaderStep::Complete, "complete"},
+    {LoaderStep::Run, "run"},
 }};
 
 const std::array<std::pair<FaultKind, const char*>, 13> kKinds{{
@@ -101,6 +111,18 @@ std::optional<FaultKind> faultKindFromName(const QString& name) {
     return std::nullopt;
 }
 
+QString loaderStepName(LoaderStep step) {
+    for (const auto& [value, name] : kLoaderSteps)
+        if (value == step) return QLatin1String(name);
+    return {};
+}
+
+std::optional<LoaderStep> loaderStepFromName(const QString& name) {
+    for (const auto& [value, n] : kLoaderSteps)
+        if (name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return value;
+    return std::nullopt;
+}
+
 std::optional<QByteArray> parseGuard(const QString& text) {
     QString digits = text;
     digits.remove(QRegularExpression(QStringLiteral("[\\s,:]")));
@@ -125,7 +147,17 @@ std::optional<QString> parseFault(const QJsonObject& json, Fault& fault) {
         fault.transfer = *t;
     }
     const auto at = json.value(QLatin1String("at"));
-    if (at.isString() && at.toString() == QLatin1String("start"))
+    if (fault.transfer == Transfer::Loader) {
+        const auto step = loaderStepFromName(at.toString());
+        if (!step)
+            return QStringLiteral(
+                       "%1.at: the boot loader's step is needed (countdown, prompt, upgrade, erase, "
+                       "complete, run)")
+                .arg(where);
+        if (fault.kind != FaultKind::Silence)
+            return QStringLiteral("%1: the boot loader can only fall silent").arg(where);
+        fault.at = int(*step);
+    } else if (at.isString() && at.toString() == QLatin1String("start"))
         fault.at = -1;
     else
         PABX_TRY(readInt(json, "at", fault.at, where));
@@ -204,6 +236,7 @@ std::optional<QString> applyJson(SimConfig& c, const QJsonObject& json, const QS
     PABX_TRY(readInt(loader, "countdownSeconds", c.loader.countdownSeconds, l));
     PABX_TRY(readInt(loader, "countdownTickMs", c.loader.countdownTickMs, l));
     PABX_TRY(readBool(loader, "applicationPresent", c.loader.applicationPresent, l));
+    PABX_TRY(readBool(loader, "imageRuns", c.loader.imageRuns, l));
     PABX_TRY(readBool(loader, "flashEmpty", c.loader.flashEmpty, l));
     PABX_TRY(readInt(loader, "flashChecks", c.loader.flashChecks, l));
     PABX_TRY(readInt(loader, "flashCheckIntervalMs", c.loader.flashCheckIntervalMs, l));

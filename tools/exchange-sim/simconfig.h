@@ -25,7 +25,21 @@ enum class Transfer {
     Clock,              // 33
     EnterLoader,        // 32
     Xmodem,             // the boot loader's firmware receiver
+    Loader,             // the boot loader's answers to what is typed at it
 };
+
+// Where the boot loader's dialogue can fall silent (a fault of transfer Loader names it in "at").
+enum class LoaderStep {
+    Countdown = 0,  // no countdown texts after the restart (the countdown still runs out)
+    Prompt,         // no prompt after an escape
+    Upgrade,        // no answer to "upgrade"
+    Erase,          // the erase is done, but no prompt follows
+    Complete,       // the end of the image acknowledged without "Complete"
+    Run,            // nothing after "run" (the application starts or not, unsaid)
+};
+
+QString loaderStepName(LoaderStep step);
+std::optional<LoaderStep> loaderStepFromName(const QString& name);
 
 QString transferName(Transfer t);
 std::optional<Transfer> transferFromName(const QString& name);
@@ -53,8 +67,8 @@ struct Fault {
     FaultKind kind = FaultKind::Silence;
     Transfer transfer = Transfer::Any;
     // The record (system download), block number on the line (downloads, uploads), packet index
-    // counted from 0 (firmware receiver) or 0 (clock, enter-loader) where the fault strikes; -1 is
-    // the answer to an upload's start frame.
+    // counted from 0 (firmware receiver), the LoaderStep (boot loader) or 0 (clock, enter-loader)
+    // where the fault strikes; -1 is the answer to an upload's start frame.
     int at = 0;
     int times = 1;       // how often it strikes; -1: every time
     int value = 0;       // Model: the model number to report
@@ -92,6 +106,7 @@ struct LoaderConfig {
     int countdownSeconds = 5;
     int countdownTickMs = 1000;
     bool applicationPresent = true;
+    bool imageRuns = true;  // a received image holds a program that "run" starts
     bool flashEmpty = false;
     int flashChecks = 0;  // "Check Flash Empty at" texts before "Start XModem Upgrade..."
     int flashCheckIntervalMs = 500;
