@@ -94,12 +94,19 @@ struct UploadRun {
     TransferOutcome run() { return rig.run(task()); }
 
     qsizetype framesLike(const QByteArray& frame) const { return rig.sim.receivedFrames().count(frame); }
-    qsizetype blockFrames(int block) const {
-        qsizetype n = 0;
-        for (const QByteArray& f : rig.sim.receivedFrames())
-            if (f.size() > 3 && uint8_t(f[0]) == 0x02 && uint8_t(f[2]) == block) ++n;
-        return n;
+    // When each send of the block reached the exchange, by the exchange's clock.
+    QList<qint64> blockArrivals(int block) const {
+        QList<qint64> times;
+        for (const QString& line : rig.sim.logLines()) {
+            const QStringList parts = line.split(QLatin1Char(' '));
+            if (parts.size() < 3 || parts[1] != QLatin1String("rx")) continue;
+            const QByteArray f = QByteArray::fromHex(parts.mid(2).join(QString()).toLatin1());
+            if (f.size() > 3 && uint8_t(f[0]) == 0x02 && uint8_t(f[2]) == block)
+                times << parts[0].toLongLong();
+        }
+        return times;
     }
+    qsizetype blockFrames(int block) const { return blockArrivals(block).size(); }
     // The picture the uploads show while they run and at their end; the force account codes show
     // none.
     QList<LinkPicture> picturesFor(LinkPicture end) const {
@@ -219,6 +226,10 @@ private slots:
                                                              : -1;
         const QJsonValue at = index < 0 ? QJsonValue(QStringLiteral("start")) : QJsonValue(order[index]);
         QVERIFY2(u.rig.start({fault(kind, upload, at, times)}), qPrintable(u.rig.sim.errorString()));
+        // A back-off long enough to tell from a block sent again at once.
+        LinkTiming timing = u.rig.link->timing();
+        timing.nakBackOffMs = 400;
+        u.rig.link->setTiming(timing);
 
         const TransferOutcome outcome = u.run();
 
@@ -228,6 +239,20 @@ private slots:
             QTRY_COMPARE(u.framesLike(startFrame(upload)), sends);
         else
             QTRY_COMPARE(u.blockFrames(order[index]), sends);
+        // A refused block goes again after the back-off, one not answered after the whole wait. Half
+        // of either is far more than a block sent again at once takes, and far less than the program
+        // waits, however slowly the exchange takes the frames in.
+        if (index >= 0 && (kind == QLatin1String("nak") || kind == QLatin1String("silence"))) {
+            const qint64 least =
+                (kind == QLatin1String("nak") ? timing.nakBackOffMs : timing.replyWaitTicks * timing.tickMs) /
+                2;
+            const QList<qint64> arrivals = u.blockArrivals(order[index]);
+            for (qsizetype k = 1; k < arrivals.size(); ++k)
+                QVERIFY2(arrivals[k] - arrivals[k - 1] >= least,
+                         qPrintable(QStringLiteral("send %1 came %2 ms after the one before")
+                                        .arg(k + 1)
+                                        .arg(arrivals[k] - arrivals[k - 1])));
+        }
         if (recovers) {
             QCOMPARE(outcome, TransferOutcome::Succeeded);
             QCOMPARE(u.rig.finishedMessages, QStringList{QString()});
