@@ -24,7 +24,7 @@ QString ComPortDevice(const IniFile& startUp, int number) {
 }
 
 QString PortOpenMessage(const IniFile& startUp, int number, PortOpenFailure failure,
-                        const QString& systemText) {
+                        const QString& systemText, const QString& afterwards) {
     const QString port = ComPortName(number);
     const QString device = ComPortDevice(startUp, number);
     QString why;
@@ -50,9 +50,9 @@ QString PortOpenMessage(const IniFile& startUp, int number, PortOpenFailure fail
                      "%1 stands for %2 by default; an entry [ComPort] %1 in %3 can name "
                      "another device.")
                      .arg(port, device, file);
-    return QStringLiteral(
-               "The serial port %1 cannot be opened: %2.\n\n%3 The program goes on without a link.")
-        .arg(port, why, map);
+    return QStringLiteral("The serial port %1 cannot be opened: %2.\n\n%3 %4")
+        .arg(port, why, map,
+             afterwards.isEmpty() ? QStringLiteral("The program goes on without a link.") : afterwards);
 }
 
 }  // namespace pabx

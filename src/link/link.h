@@ -52,6 +52,7 @@ public:
     // Opens the port; the settings' read interval is the quiet time that ends a chunk of text.
     bool open(const PortSettings& settings);
     void setReadInterval(int ms) { m_readIntervalMs = ms; }
+    int readInterval() const { return m_readIntervalMs; }
 
     // Writes the control frame into TxFrame and hands it to the port. Nothing is sent on a closed
     // port; the result says whether the port took the frame.

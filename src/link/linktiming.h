@@ -21,6 +21,15 @@ struct LinkTiming {
     // the exchange refused goes again.
     int blockPauseMs = 200;
     int nakBackOffMs = 3000;
+
+    // The link settings: a port change, the Disconnect, a modem's dial and its status box.
+    int portChangePauseMs = 2000;      // between closing one port and opening another
+    int hangUpPauseMs = 1000;          // after the modem's hang-up text, before the end-of-session frame
+    int disconnectPauseMs = 2000;      // after that frame, and again between closing and reopening
+    int dialReopenPauseMs = 3000;      // the modem's port closed before a dial
+    int modemCommandPauseMs = 1000;    // after the port reopens and after each modem command
+    int dialPauseMs = 1500;            // after the dial command, before the wait for the modem's result
+    int modemStatusTimeoutMs = 60000;  // the modem status box gives up on the call
 };
 
 }  // namespace pabx

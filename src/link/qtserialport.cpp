@@ -60,7 +60,14 @@ bool QtSerialPort::open(const PortSettings& settings) {
 }
 
 void QtSerialPort::close() {
-    if (m_port.isOpen()) m_port.close();
+    if (!m_port.isOpen() || m_closing) return;
+    m_closing = true;
+    // A modem takes DTR falling as the end of the call; say so plainly rather than trust the
+    // terminal's hang-up-on-close setting. A line without modem lines (a pseudo-terminal) refuses
+    // the request, which changes nothing.
+    m_port.setDataTerminalReady(false);
+    m_port.close();
+    m_closing = false;
 }
 
 bool QtSerialPort::isOpen() const {

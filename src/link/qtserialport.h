@@ -30,6 +30,7 @@ private:
     QString m_error;
     PortOpenFailure m_failure = PortOpenFailure::None;
     int m_baudRate = 2400;
+    bool m_closing = false;  // close() runs: an error it raises does not close again
 };
 
 }  // namespace pabx

@@ -121,6 +121,7 @@ TfrmMain::TfrmMain(Session& session, QWidget* parent)
     m_state.VersionText = GetFileVersionText(QCoreApplication::applicationFilePath());
 
     connectToolCommands();
+    registerLinkDialogs();
     FormCreate();
 }
 

@@ -350,6 +350,8 @@ private:
 
     // Tool bar, navigation, View menu and lock.
     void connectToolCommands();
+    // The link settings, the modem and the clock, as the tool bar opens them (frmmain_link.cpp).
+    void registerLinkDialogs();
     void createViewMenu();
     void createPrintMenu();
     void pageShown(int index);
