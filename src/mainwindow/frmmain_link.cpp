@@ -1,9 +1,10 @@
 // The link's own dialogs as the tool bar opens them: the link settings, wired to what the main window
-// shows of the line (the port and mode labels and the firmware loader's button).
+// shows of the line (the port and mode labels and the firmware loader's button), and the clock.
 #include <QLabel>
 
 #include "frmmain.h"
 #include "link/ui/frmsetting.h"
+#include "link/ui/frmtmrsync.h"
 #include "zones/ui/systempage.h"
 
 namespace pabx {
@@ -23,6 +24,9 @@ void TfrmMain::registerLinkDialogs() {
             if (spbLoader) spbLoader->setEnabled(allowed);
         });
         return dialog;
+    };
+    dialogFactories.clock = [](Session& session, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<TfrmTmrSync>(session.link(), session.texts(), parent);
     };
 }
 
