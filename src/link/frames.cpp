@@ -114,15 +114,27 @@ QByteArray BuildSmdrFrame(const DataImage& image, int smdrAddr, int count) {
     return BuildCommandFrame(uint8_t(ControlCode::SetSmdr), payload);
 }
 
-QByteArray BuildClockFrame(const QDateTime& when) {
-    const QDate date = when.date();
-    const QTime time = when.time();
-    QByteArray payload;
-    payload.append(char(0x00));
-    payload.append(char(time.second())).append(char(time.minute())).append(char(time.hour()));
-    payload.append(char(date.day())).append(char(date.month()));
-    payload.append(char(uint8_t((date.year() + 48) & 0xFF)));
-    payload.append(char(date.dayOfWeek() % 7));  // Qt counts Monday = 1 .. Sunday = 7
+ClockValues ClockValuesOf(const QDateTime& when) {
+    // Qt counts Monday = 1 .. Sunday = 7.
+    return ClockValuesOf(when.date(), when.time(), when.date().dayOfWeek() % 7);
+}
+
+ClockValues ClockValuesOf(const QDate& date, const QTime& time, int dayOfWeek) {
+    ClockValues v;
+    v.second = uint8_t(time.second());
+    v.minute = uint8_t(time.minute());
+    v.hour = uint8_t(time.hour());
+    v.day = uint8_t(date.day());
+    v.month = uint8_t(date.month());
+    v.year = uint8_t((date.year() + 48) & 0xFF);
+    v.dayOfWeek = uint8_t(dayOfWeek);
+    return v;
+}
+
+QByteArray BuildClockFrame(const ClockValues& v) {
+    QByteArray payload(1, '\0');
+    for (const uint8_t value : {v.second, v.minute, v.hour, v.day, v.month, v.year, v.dayOfWeek})
+        payload.append(char(value));
     return BuildCommandFrame(uint8_t(ControlCode::SetClock), payload);
 }
 

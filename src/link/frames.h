@@ -92,10 +92,30 @@ uint8_t SmdrLineByte(uint8_t stored);
 // frame.
 QByteArray BuildSmdrFrame(const DataImage& image, int smdrAddr, int count = 8);
 
-// The clock setting: 01 FE 33 00 CC FF 08 00, then second, minute, hour, day of month, month, the
-// year's low byte after adding 48 (2011 is 0x0B), the day of week counted from Sunday = 0, and the
-// checksum of those seven values. Plain values, not BCD.
-QByteArray BuildClockFrame(const QDateTime& when);
+// The seven values the exchange's clock is set to, plain binary, not BCD.
+struct ClockValues {
+    uint8_t second = 0;
+    uint8_t minute = 0;
+    uint8_t hour = 0;       // 0 to 23
+    uint8_t day = 1;        // day of the month
+    uint8_t month = 1;      // 1 to 12
+    uint8_t year = 0;       // the year's low byte after adding 48: 2011 is 0x0B, 1999 is 0xFF
+    uint8_t dayOfWeek = 0;  // counted from Sunday = 0
+
+    bool operator==(const ClockValues&) const = default;
+};
+
+// The values of a date and time, the day of the week taken from the date.
+ClockValues ClockValuesOf(const QDateTime& when);
+// The values a user entered: the day of the week as chosen, whatever the date says.
+ClockValues ClockValuesOf(const QDate& date, const QTime& time, int dayOfWeek);
+
+// The clock setting: 01 FE 33 00 CC FF 08 00, then second, minute, hour, day of month, month, year,
+// day of week, and the checksum of those seven values.
+QByteArray BuildClockFrame(const ClockValues& values);
+inline QByteArray BuildClockFrame(const QDateTime& when) {
+    return BuildClockFrame(ClockValuesOf(when));
+}
 
 // The order to restart into the boot loader: 01 FE 32 00 CD FF 05 00, the four guard bytes the
 // exchange's firmware asks for, and their checksum.

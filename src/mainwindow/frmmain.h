@@ -44,6 +44,7 @@ class SpeedDialView;
 class Zone300View;
 class KeyPadSource;
 class TfrmProcess;
+class ModemDialogue;
 
 // The main window: it shows a session (the data, the model, the texts, the link) on its pages and
 // wires the pages and commands to it. The session outlives the window; the logic the window runs
@@ -244,6 +245,8 @@ public:
         std::function<void(TfrmMain&, const QString& item)> printReport;
     };
     DialogFactories dialogFactories;
+    // The modem's dial and its status box (frmmain_link.cpp).
+    ModemDialogue* modemDialogue = nullptr;
 
     void EnableRecordNavigation(bool enable);
     void TabSheet1Show();
@@ -352,6 +355,9 @@ private:
     void connectToolCommands();
     // The link settings, the modem and the clock, as the tool bar opens them (frmmain_link.cpp).
     void registerLinkDialogs();
+    // While a modem call is being set up the window takes no input.
+    void setCallPending(bool pending);
+    bool m_callPending = false;
     void createViewMenu();
     void createPrintMenu();
     void pageShown(int index);

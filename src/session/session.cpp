@@ -14,7 +14,8 @@ Session::Session(std::unique_ptr<SerialPort> port, QObject* parent)
     : QObject(parent),
       m_folder(ProgramFolder::current()),
       m_port(orRealPort(std::move(port))),
-      m_link(*m_port) {}
+      m_link(*m_port),
+      m_receiveHandler(m_link, m_texts) {}
 
 Session::~Session() = default;
 

@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "core/programfolder.h"
 #include "link/link.h"
+#include "link/receivehandler.h"
 #include "loaderstate.h"
 #include "reports/reportdatabase.h"
 #include "uitext/texttable.h"
@@ -43,6 +44,8 @@ public:
     LoaderState& loader() { return m_loader; }
     SerialPort& port() { return *m_port; }
     Link& link() { return m_link; }
+    // What the program does with every chunk besides ending a wait: the lamps, the modem's results.
+    ReceiveHandler& receiveHandler() { return m_receiveHandler; }
     ReportDatabase& reports() { return m_reports; }
     const ProgramFolder& programFolder() const { return m_folder; }
 
@@ -63,6 +66,7 @@ private:
     LoaderState m_loader;
     std::unique_ptr<SerialPort> m_port;
     Link m_link;
+    ReceiveHandler m_receiveHandler;
     ReportDatabase m_reports;
 };
 

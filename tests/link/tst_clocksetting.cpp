@@ -23,8 +23,8 @@ private slots:
     void frameOfTheExample() {
         const ClockValues values = ClockValuesOf(QDate(2011, 6, 28), QTime(14, 5, 9), 2);
         QCOMPARE(values, (ClockValues{9, 5, 14, 28, 6, 11, 2}));
-        QCOMPARE(ClockSettingFrame(values), QByteArray::fromHex("01FE3300CCFF08000905"
-                                                                "0E1C060B024B"));
+        QCOMPARE(BuildClockFrame(values), QByteArray::fromHex("01FE3300CCFF08000905"
+                                                              "0E1C060B024B"));
         // From a date and time the day of the week is the date's own.
         QCOMPARE(ClockValuesOf(QDateTime(QDate(2011, 6, 28), QTime(14, 5, 9))), values);
         QCOMPARE(ClockValuesOf(QDateTime(QDate(2026, 12, 13), QTime(0, 0))).dayOfWeek, 0);  // a Sunday
@@ -68,7 +68,7 @@ private slots:
         if (!answer.isEmpty()) port.deliver(answer);
         const ClockValues values{1, 2, 3, 4, 5, 6, 0};
         QCOMPARE(QCoro::waitFor(SendClockSetting(link, values)), set);
-        QCOMPARE(port.sent(), QList<QByteArray>{ClockSettingFrame(values)});
+        QCOMPARE(port.sent(), QList<QByteArray>{BuildClockFrame(values)});
     }
 
     void closedPort() {

@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "core/inifile.h"
 #include "core/mainstate.h"
 #include "link/comportmap.h"
 #include "link/link.h"
 #include "link/modemcommands.h"
+#include "portopening.h"
 #include "uitext/texttable.h"
 #include "widgets/dialogservice.h"
 #include "widgets/plaintext.h"
@@ -214,15 +214,7 @@ int TfrmSetting::readIntervalMs() const {
 }
 
 bool TfrmSetting::openPort(int number, int baudRate, const QString& afterwards) {
-    const IniFile startUp(m_startUpFile);
-    PortSettings settings;
-    settings.device = ComPortDevice(startUp, number);
-    settings.baudRate = baudRate;
-    settings.readIntervalMs = readIntervalMs();
-    if (m_link.open(settings)) return true;
-    DialogService::current().error(this, PortOpenMessage(startUp, number, m_link.port().openFailure(),
-                                                         m_link.port().errorString(), afterwards));
-    return false;
+    return OpenComPort(m_link, m_state, m_startUpFile, number, baudRate, this, afterwards);
 }
 
 QCoro::Task<> TfrmSetting::spbComClick(int number) {

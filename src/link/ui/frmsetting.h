@@ -90,8 +90,6 @@ private:
     void raisePort(int number);
     void setBusy(bool busy);
     int readIntervalMs() const;
-    // Opens the port on COM<number> at baudRate with the mode's read interval; on failure the message
-    // names the device and ends with afterwards.
     bool openPort(int number, int baudRate, const QString& afterwards);
 
     Link& m_link;

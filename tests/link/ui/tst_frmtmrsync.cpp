@@ -109,7 +109,7 @@ private slots:
         rig.dialog.cboDOW->setCurrentIndex(5);
         rig.port.deliver(QByteArray::fromHex("02FD00FF00FF0000"));
         rig.send();
-        QCOMPARE(rig.port.sent(), QList<QByteArray>{ClockSettingFrame(ClockValuesOf(kPcTime))});
+        QCOMPARE(rig.port.sent(), QList<QByteArray>{BuildClockFrame(ClockValuesOf(kPcTime))});
         QCOMPARE(int(ClockValuesOf(kPcTime).dayOfWeek), 1);
     }
 
