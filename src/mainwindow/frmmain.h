@@ -44,6 +44,7 @@ class SpeedDialView;
 class Zone300View;
 class KeyPadSource;
 class TfrmProcess;
+struct SystemDownloadHooks;
 class ModemDialogue;
 
 // The main window: it shows a session (the data, the model, the texts, the link) on its pages and
@@ -317,7 +318,15 @@ private:
     void watchUserPageChanges();
     void showUnreadableDataFile(const QString& path, const DataFileRead& read);
     void offerSaveBeforeEnd();
-    void runNewFileWizard();
+    // The new-file wizard, its downloads run as every transfer runs (frmmain_transferentry.cpp).
+    QCoro::Task<> runNewFileWizard();
+    // The transfer command after its status texts: the programming-password gate, the system download
+    // and the transfer dialog.
+    QCoro::Task<> transferEntry();
+    // The model question of a system download, asked over the window.
+    SystemDownloadHooks systemDownloadHooks();
+    // The station page on its first port and station, as after a download.
+    void showFirstStation();
 
     // The file name in the status bar, with a leading "*" while the data are modified; it follows the
     // document and the data file from the first load on.

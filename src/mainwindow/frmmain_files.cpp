@@ -54,17 +54,9 @@ QCoro::Task<> TfrmMain::newFile() {
     if (!m_state.ProgPwdConfirmed) co_await ConfirmProgrammingPassword();
     if (m_terminated || m_closeConfirmed) co_return;
     m_state.WizardActive = true;
-    runNewFileWizard();
+    co_await runNewFileWizard();
     m_state.WizardActive = false;
     spbNew->setEnabled(true);
-}
-
-void TfrmMain::runNewFileWizard() {
-    // The wizard comes with the transfers; until then New explains itself and changes nothing.
-    DialogService::current().inform(
-        this, QStringLiteral("A new data file is made from the data of the connected exchange. This version "
-                             "of the program cannot download them yet: open a data file instead."));
-    setStatus(2, m_state.DataFilePath);
 }
 
 void TfrmMain::spbOpenClick() {

@@ -61,6 +61,7 @@ void TfrmMain::registerLinkDialogs() {
         });
         return dialog;
     };
+    dialogFactories.transfer = [](TfrmMain& main) { QCoro::connect(main.transferEntry(), &main, [] {}); };
     dialogFactories.clock = [](Session& session, QWidget* parent) -> std::unique_ptr<QDialog> {
         return std::make_unique<TfrmTmrSync>(session.link(), session.texts(), parent);
     };

@@ -417,16 +417,18 @@ private slots:
         QCOMPARE(image().toByteArray(), before);
     }
 
-    void newWithoutTheWizardChangesNothing() {
+    // New runs the password gate and then the new-file wizard; cancelled, it changes nothing.
+    void newCancelledChangesNothing() {
         test::ScriptedDialogs dialogs;
         const QByteArray before = image().toByteArray();
         m_main->spbNewClick();
         QVERIFY(!m_main->spbNew->isEnabled());
         QTRY_VERIFY(m_main->spbNew->isEnabled());
-        // The password gate ran first (the fake exchange does not answer), then nothing more.
+        // The password gate ran first (the fake exchange does not answer), then the wizard.
         auto& port = static_cast<test::FakeSerialPort&>(m_main->link().port());
         QCOMPARE(port.sent(), QList<QByteArray>{QByteArray::fromHex("01FE0400FBFF0000")});
-        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.dialogsShown(), 1);
+        QVERIFY(dialogs.shown().isEmpty());
         QVERIFY(m_main->spbNew->isEnabled());
         QCOMPARE(int(m_main->state().WizardActive), 0);
         QCOMPARE(image().toByteArray(), before);

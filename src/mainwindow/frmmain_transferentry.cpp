@@ -1,0 +1,138 @@
+// The transfer command and New: the programming-password gate, the exchange identified by its system
+// parameters, and then the transfer dialog or the new-file wizard, whose transfers run the way every
+// transfer runs (runTransfer) and whose downloads the pages follow.
+#include <QComboBox>
+#include <QFrame>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "frmmain.h"
+#include "link/blockdownloads.h"
+#include "link/blockuploads.h"
+#include "link/systemdownload.h"
+#include "session/ui/frmnewfile.h"
+#include "session/ui/frmupload.h"
+#include "widgets/dialogservice.h"
+#include "zones/ui/stationpage.h"
+
+namespace pabx {
+
+namespace {
+// Deleted from the event loop: the coroutine that showed it resumes from its own signal.
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+}  // namespace
+
+SystemDownloadHooks TfrmMain::systemDownloadHooks() {
+    SystemDownloadHooks hooks;
+    hooks.askModel = [this](QString question) -> QCoro::Task<bool> {
+        co_return co_await DialogService::current().askYesNo(this, std::move(question));
+    };
+    return hooks;
+}
+
+void TfrmMain::showFirstStation() {
+    if (!stationPage) return;
+    // The lists' choice without their handlers; the station page shows its first port with its refresh.
+    for (QComboBox* list : {stationPage->CB_Port, stationPage->CB_STNo}) {
+        if (!list || list->count() == 0) continue;
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(0);
+    }
+}
+
+QCoro::Task<> TfrmMain::transferEntry() {
+    setStatus(0, m_texts.uiString(12));
+    setStatus(1, spbDownload->toolTip());
+    spbDownload->setEnabled(false);
+    if (!m_state.ProgPwdConfirmed) co_await ConfirmProgrammingPassword();
+    if (m_terminated || m_closeConfirmed) co_return;
+    m_link.setModemBusy(false);
+    // The speed chosen for the line; a modem keeps its own until a speed is chosen in its mode.
+    if (m_state.LinkMode == 0 && m_state.SavedBaudRate > 0) m_port->setBaudRate(m_state.SavedBaudRate);
+    const bool linkWasUp = m_link.state().LinkUp;
+    const std::optional<TransferOutcome> outcome =
+        co_await runTransfer([hooks = systemDownloadHooks()](TransferContext c, TransferEvents& e) {
+            return DownloadSystemParameters(c, e, hooks);
+        });
+    spbDownload->setEnabled(true);
+    if (outcome != TransferOutcome::Succeeded) {
+        if (outcome != TransferOutcome::Declined || !linkWasUp)
+            co_await DialogService::current().ask(this, Severity::Warning, windowTitle(),
+                                                  m_texts.messageString(24), Buttons::Ok);
+        if (pnlStatus) pnlStatus->hide();
+        co_return;
+    }
+    if (!IdentifyModel()) co_return;
+    m_session.document().resetStaging();
+
+    TfrmUpload::Hooks hooks;
+    hooks.transfer = [this](TfrmUpload::Choice choice, bool upload,
+                            TransferList list) -> QCoro::Task<std::optional<TransferOutcome>> {
+        using Choice = TfrmUpload::Choice;
+        TransferStarter start;
+        switch (choice) {
+            case Choice::AllData:
+                start =
+                    upload ? TransferStarter(&UploadAllParameters) : TransferStarter(&DownloadAllParameters);
+                break;
+            case Choice::SpeedDial:
+                start = upload ? TransferStarter(&UploadSpeedDial) : TransferStarter(&DownloadSpeedDial);
+                break;
+            case Choice::ForceAccountCodes:
+                start = upload ? TransferStarter(&UploadFacBlocks) : TransferStarter(&DownloadFacBlocks);
+                break;
+            case Choice::Zones:
+                start = [upload, list = std::move(list)](TransferContext c, TransferEvents& e) {
+                    return upload ? UploadSelectedZones(c, e, list) : DownloadSelectedZones(c, e, list);
+                };
+                break;
+        }
+        co_return co_await runTransfer(std::move(start));
+    };
+    hooks.RefreshAllZoneViews = [this] { RefreshAllZoneViews(); };
+    hooks.ShowSpeedDialTable = [this] { ShowSpeedDialTable(); };
+    hooks.showFirstStation = [this] { showFirstStation(); };
+    const std::unique_ptr<TfrmUpload, DeleteLater> dialog(new TfrmUpload(m_session, std::move(hooks), this));
+    co_await DialogService::current().open(*dialog);
+}
+
+QCoro::Task<> TfrmMain::runNewFileWizard() {
+    TfrmNewFile::Hooks hooks;
+    hooks.load = [this](TfrmNewFile::Load load) -> QCoro::Task<std::optional<TransferOutcome>> {
+        switch (load) {
+            case TfrmNewFile::Load::SystemParameters:
+                co_return co_await runTransfer(
+                    [hooks = systemDownloadHooks()](TransferContext c, TransferEvents& e) {
+                        return DownloadSystemParameters(c, e, hooks);
+                    });
+            case TfrmNewFile::Load::AllParameters:
+                co_return co_await runTransfer(&DownloadAllParameters);
+            case TfrmNewFile::Load::SpeedDial:
+                co_return co_await runTransfer(&DownloadSpeedDial);
+        }
+        co_return std::nullopt;
+    };
+    hooks.setUpData = [this] {
+        DataDocument& document = m_session.document();
+        document.copyFromStaging(0, 1249);
+        LoadMainFormLanguage(m_state.LanguageFile);
+        IdentifyModel();
+        RefreshAllZoneViews();
+        ShowSpeedDialTable();
+        showFirstStation();
+        const auto& t = m_texts.WizardFormText;
+        m_session.setDataFilePath(t[25]);
+        setStatus(0, t[24]);
+        setStatus(1, m_texts.uiString(3));
+        setStatus(2, t[25]);
+        document.setModified(true);
+    };
+    const std::unique_ptr<TfrmNewFile, DeleteLater> wizard(
+        new TfrmNewFile(m_session, std::move(hooks), this));
+    co_await DialogService::current().open(*wizard);
+    if (wizard->result() != QDialog::Accepted) setStatus(2, m_state.DataFilePath);
+}
+
+}  // namespace pabx
