@@ -1,6 +1,7 @@
-// bench_dialogs: from the command to the link's dialog on the screen, painted: the link settings, the
-// modem status box and the clock, each built with the shipped English texts, shown and its first
-// paint done. The figure is the slowest dialog's median; the target is under 100 ms.
+// bench_dialogs: from the command to the dialog on the screen, painted: the link settings, the modem
+// status box, the clock, the transfer dialog (on the largest shipped model) and the new-file wizard,
+// each built with the shipped English texts, shown and its first paint done. The figure is the
+// slowest dialog's median; the target is under 100 ms.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -11,10 +12,14 @@
 #include <vector>
 
 #include "core/mainstate.h"
+#include "core/modeldefinition.h"
 #include "link/link.h"
 #include "link/ui/frmmodemstatus.h"
 #include "link/ui/frmsetting.h"
 #include "link/ui/frmtmrsync.h"
+#include "session/session.h"
+#include "session/ui/frmnewfile.h"
+#include "session/ui/frmupload.h"
 #include "support/benchmark.h"
 #include "support/fakeserialport.h"
 #include "uitext/texttable.h"
@@ -49,6 +54,10 @@ int main(int argc, char** argv) {
     state.SavedBaudRate = 2400;
     test::FakeSerialPort port;
     Link link(port);
+    Session session(std::make_unique<test::FakeSerialPort>());
+    session.texts() = texts;
+    session.model().definitionFile =
+        std::make_shared<ModelDefinition>(QStringLiteral(PABX_RUNTIME_SOURCE_DIR "/define/qx2496.ini"));
 
     const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
         {"link settings",
@@ -58,6 +67,8 @@ int main(int argc, char** argv) {
          }},
         {"modem status", [&] { return std::make_unique<TfrmModemStatus>(texts, 60000); }},
         {"clock", [&] { return std::make_unique<TfrmTmrSync>(link, texts); }},
+        {"transfer dialog", [&] { return std::make_unique<TfrmUpload>(session, TfrmUpload::Hooks{}); }},
+        {"new-file wizard", [&] { return std::make_unique<TfrmNewFile>(session, TfrmNewFile::Hooks{}); }},
     };
     double worst = 0;
     QTextStream out(stdout);
