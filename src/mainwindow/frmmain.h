@@ -44,7 +44,6 @@ class SpeedDialView;
 class Zone300View;
 class KeyPadSource;
 class TfrmProcess;
-struct SystemDownloadHooks;
 class ModemDialogue;
 
 // The main window: it shows a session (the data, the model, the texts, the link) on its pages and
@@ -323,8 +322,6 @@ private:
     // The transfer command after its status texts: the programming-password gate, the system download
     // and the transfer dialog.
     QCoro::Task<> transferEntry();
-    // The model question of a system download, asked over the window.
-    SystemDownloadHooks systemDownloadHooks();
     // The station page on its first port and station, as after a download.
     void showFirstStation();
 

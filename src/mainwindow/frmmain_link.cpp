@@ -37,6 +37,7 @@ void TfrmMain::registerLinkDialogs() {
     connect(modemDialogue, &ModemDialogue::mainWindowInput, this,
             [this](bool enabled) { setCallPending(!enabled); });
     connect(&handler, &ReceiveHandler::mainWindowEnabled, this, [this] { setCallPending(false); });
+    connect(&handler, &ReceiveHandler::pictureChanged, this, &TfrmMain::ShowLinkPicture);
     connect(&handler, &ReceiveHandler::message, this,
             [this](const QString& text) { QCoro::connect(tellUser(this, text), this, [] {}); });
 
@@ -53,6 +54,7 @@ void TfrmMain::registerLinkDialogs() {
         connect(dialog.get(), &TfrmSetting::loaderAllowed, this, [this](bool allowed) {
             if (spbLoader) spbLoader->setEnabled(allowed);
         });
+        connect(dialog.get(), &TfrmSetting::linkPictureChanged, this, &TfrmMain::ShowLinkPicture);
         connect(dialog.get(), &TfrmSetting::linkModeChanged, this,
                 [this](int mode) { m_session.receiveHandler().setLinkMode(mode); });
         QDialog* over = dialog.get();

@@ -9,7 +9,6 @@
 #include "frmmain.h"
 #include "link/blockdownloads.h"
 #include "link/blockuploads.h"
-#include "link/systemdownload.h"
 #include "session/ui/frmnewfile.h"
 #include "session/ui/frmupload.h"
 #include "widgets/dialogservice.h"
@@ -23,14 +22,6 @@ struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
 }  // namespace
-
-SystemDownloadHooks TfrmMain::systemDownloadHooks() {
-    SystemDownloadHooks hooks;
-    hooks.askModel = [this](QString question) -> QCoro::Task<bool> {
-        co_return co_await DialogService::current().askYesNo(this, std::move(question));
-    };
-    return hooks;
-}
 
 void TfrmMain::showFirstStation() {
     if (!stationPage) return;
@@ -52,10 +43,7 @@ QCoro::Task<> TfrmMain::transferEntry() {
     // The speed chosen for the line; a modem keeps its own until a speed is chosen in its mode.
     if (m_state.LinkMode == 0 && m_state.SavedBaudRate > 0) m_port->setBaudRate(m_state.SavedBaudRate);
     const bool linkWasUp = m_link.state().LinkUp;
-    const std::optional<TransferOutcome> outcome =
-        co_await runTransfer([hooks = systemDownloadHooks()](TransferContext c, TransferEvents& e) {
-            return DownloadSystemParameters(c, e, hooks);
-        });
+    const std::optional<TransferOutcome> outcome = co_await runSystemDownload();
     spbDownload->setEnabled(true);
     if (outcome != TransferOutcome::Succeeded) {
         if (outcome != TransferOutcome::Declined || !linkWasUp)
@@ -103,10 +91,7 @@ QCoro::Task<> TfrmMain::runNewFileWizard() {
     hooks.load = [this](TfrmNewFile::Load load) -> QCoro::Task<std::optional<TransferOutcome>> {
         switch (load) {
             case TfrmNewFile::Load::SystemParameters:
-                co_return co_await runTransfer(
-                    [hooks = systemDownloadHooks()](TransferContext c, TransferEvents& e) {
-                        return DownloadSystemParameters(c, e, hooks);
-                    });
+                co_return co_await runSystemDownload();
             case TfrmNewFile::Load::AllParameters:
                 co_return co_await runTransfer(&DownloadAllParameters);
             case TfrmNewFile::Load::SpeedDial:

@@ -75,7 +75,7 @@ struct Program {
     bool connectTo(SimulatedExchange& sim) { return sim.mapToComPort(1) && main->openPort(9600); }
 
     // The transfer command, the transfer dialog worked by use while it is open.
-    void transfer(const std::function<void(TfrmUpload&)>& use) {
+    bool transfer(const std::function<void(TfrmUpload&)>& use) {
         dialogs.onDialog([&](QDialog& dialog) {
             if (auto* upload = qobject_cast<TfrmUpload*>(&dialog)) {
                 use(*upload);
@@ -84,9 +84,10 @@ struct Program {
             return int(QDialog::Rejected);
         });
         main->toolButton("spbDownload")->click();
-        QTest::qWaitFor([this] { return main->toolButton("spbDownload")->isEnabled() && !main->lineBusy(); },
-                        30000);
+        const bool ended = QTest::qWaitFor(
+            [this] { return main->toolButton("spbDownload")->isEnabled() && !main->lineBusy(); }, 30000);
         dialogs.onDialog({});
+        return ended;
     }
     QByteArray image() const { return main->session().document().image().bytes(0, 72000); }
 };
@@ -125,10 +126,10 @@ private slots:
         QVERIFY(program.start(first.model));
         QVERIFY(program.connectTo(first.sim));
         program.dialogs.answer(Answer::Yes);  // the model question: the program holds no data yet
-        program.transfer([](TfrmUpload& dialog) {
+        QVERIFY(program.transfer([](TfrmUpload& dialog) {
             dialog.chkAll->setChecked(true);
             finish(dialog.spbDownloadClick());
-        });
+        }));
         const QByteArray firstMemory = first.sim.memory();
         QCOMPARE(allDataRange(first.model, program.image()).toHex(),
                  allDataRange(first.model, firstMemory).toHex());
@@ -136,10 +137,10 @@ private slots:
 
         QVERIFY(program.connectTo(second.sim));
         program.dialogs.answer(Answer::Yes);  // the upload's confirmation
-        program.transfer([](TfrmUpload& dialog) {
+        QVERIFY(program.transfer([](TfrmUpload& dialog) {
             dialog.chkAll->setChecked(true);
             finish(dialog.spbUploadClick());
-        });
+        }));
         QCOMPARE(allDataRange(first.model, second.sim.memory()).toHex(),
                  allDataRange(first.model, firstMemory).toHex());
     }
@@ -153,28 +154,28 @@ private slots:
         QVERIFY(program.connectTo(exchange.sim));
         program.dialogs.answer(Answer::Yes);
         const SmallModel::Range zone305 = exchange.model.blocks.at(5);
-        program.transfer([](TfrmUpload& dialog) {
+        QVERIFY(program.transfer([](TfrmUpload& dialog) {
             dialog.detail(305)->setChecked(true);
             finish(dialog.spbDownloadClick());
-        });
+        }));
         const QByteArray memory = exchange.sim.memory();
         QCOMPARE(program.image().mid(zone305.address, zone305.length),
                  memory.mid(zone305.address, zone305.length));
 
         program.main->session().document().setByte(zone305.address, uint8_t(memory[zone305.address]) ^ 0xFF);
         program.dialogs.answer(Answer::Yes);
-        program.transfer([](TfrmUpload& dialog) {
+        QVERIFY(program.transfer([](TfrmUpload& dialog) {
             dialog.detail(305)->setChecked(true);
             finish(dialog.spbUploadClick());
-        });
+        }));
         QCOMPARE(exchange.sim.memory().mid(zone305.address, zone305.length),
                  program.image().mid(zone305.address, zone305.length));
 
         program.dialogs.answer(Answer::Yes);
-        program.transfer([](TfrmUpload& dialog) {
+        QVERIFY(program.transfer([](TfrmUpload& dialog) {
             dialog.chkSMDR->setChecked(true);
             finish(dialog.spbUploadClick());
-        });
+        }));
         QTRY_VERIFY_WITH_TIMEOUT(!exchange.sim.state().value(QLatin1String("smdrCoded")).toString().isEmpty(),
                                  5000);
         const QList<QByteArray> frames = exchange.sim.receivedFrames();
@@ -196,12 +197,12 @@ private slots:
         program.dialogs.answer(Answer::Yes);
         QByteArray before;
         bool modifiedBefore = true;
-        program.transfer([&](TfrmUpload& dialog) {
+        QVERIFY(program.transfer([&](TfrmUpload& dialog) {
             before = program.image();
             modifiedBefore = program.main->session().document().isModified();
             dialog.chkAll->setChecked(true);
             finish(dialog.spbDownloadClick());
-        });
+        }));
         QCOMPARE(program.image(), before);
         QCOMPARE(program.main->session().document().isModified(), modifiedBefore);
     }
