@@ -35,6 +35,7 @@ class KeyPadPage;
 class StationPage;
 class CoLinePage1;
 class CoLinePage2;
+class CodeGridsView;
 class CoLineView;
 class IsdnView;
 class StationView;
@@ -153,6 +154,7 @@ public:
     CoLinePage2* coLinePage2 = nullptr;    // TabSheet8
     // The behaviour of the Zone400, station and CO line pages.
     Zone400View* zone400View = nullptr;
+    CodeGridsView* codeGridsView = nullptr;
     StationView* stationView = nullptr;
     CoLineView* coLineView = nullptr;
     IsdnView* isdnView = nullptr;

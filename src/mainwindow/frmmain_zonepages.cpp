@@ -3,19 +3,20 @@
 #include "frmmain.h"
 #include "keypad/keystationlist.h"
 #include "keypad/ui/keypadpage.h"
+#include "zones/ui/codegridsview.h"
 #include "zones/ui/colineview.h"
 #include "zones/ui/frmcodetail.h"
 #include "zones/ui/frmextdetail.h"
 #include "zones/ui/isdnview.h"
 #include "zones/ui/pagerefresh.h"
 #include "zones/ui/stationview.h"
-#include "zones/ui/zone400page1.h"
 #include "zones/ui/zone400view.h"
 
 namespace pabx {
 
 void TfrmMain::attachZonePages() {
     zone400View = new Zone400View(*zone400Page1, *zone400Page2, m_session, m_directory, this);
+    codeGridsView = new CodeGridsView(*zone400Page1, *zone400Page2, m_session, this);
     stationView = new StationView(*stationPage, m_session, m_directory, this);
     coLineView = new CoLineView(*coLinePage1, *coLinePage2, m_session, m_directory, this);
     isdnView = new IsdnView(*coLinePage2, m_session, m_directory, this);
@@ -26,8 +27,10 @@ void TfrmMain::attachZonePages() {
     stationView->setHooks(std::move(hooks));
 
     zoneSections.zone400 = [this] { zone400View->showZone400(); };
+    zoneSections.zone403 = [this] { codeGridsView->showFacCodes(); };
     zoneSections.zone405 = [this] { zone400View->showZone405(); };
-    zoneSections.stationPage = [this] { stationView->refresh(zone400Page1->SG_403->RowCount() - 1); };
+    zoneSections.zone406411 = [this] { codeGridsView->showPasswords(); };
+    zoneSections.stationPage = [this] { stationView->refresh(codeGridsView->facRows()); };
     zoneSections.coLinePages = [this] { coLineView->refresh(); };
     zoneSections.isdnEntries = [this] { isdnView->refresh(); };
 

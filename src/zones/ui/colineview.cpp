@@ -12,6 +12,7 @@
 #include "core/inifile.h"
 #include "core/model.h"
 #include "core/modeldefinition.h"
+#include "latin1validator.h"
 #include "matrixgridbinding.h"
 #include "session/session.h"
 #include "widgets/stringgrid.h"
@@ -68,6 +69,8 @@ CoLineView::CoLineView(CoLinePage1& page1, CoLinePage2& page2, Session& session,
     for (const auto& [combo, setting] : singles)
         connect(combo, &QComboBox::activated, this,
                 [this, setting](int item) { settingClick(setting, 0, item); });
+    page1.mskCOName->setMaxLength(NameLength);
+    page1.mskCOName->setValidator(new Latin1Validator(page1.mskCOName));
     connect(page1.mskCOName, &QLineEdit::textEdited, this, &CoLineView::mskCONameKeyUp);
 }
 

@@ -10,6 +10,7 @@
 #include "core/datadocument.h"
 #include "core/model.h"
 #include "frminherit.h"
+#include "latin1validator.h"
 #include "session/session.h"
 #include "stationpage.h"
 #include "widgets/dialogservice.h"
@@ -48,6 +49,8 @@ StationView::StationView(StationPage& page, Session& session, ExtensionDirectory
     nibble(p.CB_SLTType, StationSetting::SltType);
     nibble(p.CB_CIDMSG, StationSetting::CidMsg);
     nibble(p.CB_CallRes, StationSetting::CallRes);
+    p.mskSTName->setMaxLength(NameLength);
+    p.mskSTName->setValidator(new Latin1Validator(p.mskSTName));
     connect(p.mskSTName, &QLineEdit::textEdited, this, &StationView::mskSTNameKeyUp);
     for (int k = 0; k < 8; ++k) {
         connect(p.CB_503[size_t(k)], &QComboBox::activated, this,
