@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -65,11 +66,11 @@ SystemPage::SystemPage(QWidget* parent) : TabPage(parent) {
     auto* zone200 = new QVBoxLayout(GB_200);
     CB_Z200 = named<QComboBox>(QStringLiteral("CB_Z200"), GB_200);
     CB_Z200->setEditable(true);
-    CB_Z200->setMinimumWidth(scaled(126));
+    CB_Z200->setMinimumWidth(scaled(200));
     SG_200 = named<StringGrid>(QStringLiteral("SG_200"), GB_200);
     SG_200->setColCount(2);
     SG_200->setRowCount(56);
-    SG_200->setColWidth(0, scaled(195));
+    SG_200->setColWidth(0, scaled(160));
     SG_200->setColWidth(1, scaled(126));
     auto* z200Choice = new QHBoxLayout;
     z200Choice->addStretch(1);
@@ -136,6 +137,7 @@ void SystemPage::showZone200() {
         CB_Z200->addItems(domain.choices());
         const std::optional<int> value = m_zone200->value(image, 1);
         CB_Z200->setCurrentIndex(value ? domain.choiceOf(*value) : -1);
+        CB_Z200->lineEdit()->setCursorPosition(0);
     }
     SG_200->scrollToTop();
 }
@@ -199,6 +201,7 @@ void SystemPage::SG_200Click() {
     CB_Z200->addItems(m_zone200->domain(r).choices());
     CB_Z200->setCurrentIndex(-1);
     CB_Z200->setEditText(SG_200->Cells(1, r));
+    CB_Z200->lineEdit()->setCursorPosition(0);  // a long choice shows from its start
     const Model& model = m_session->model();
     if (m_hooks.showExtensionDigitBoxes && DataImage::inside(model.Zone205Addr))
         m_hooks.showExtensionDigitBoxes(image.byte(model.Zone205Addr));

@@ -122,21 +122,24 @@ Zone300Page::Zone300Page(QWidget* parent) : TabPage(parent) {
         layout->addWidget(mskZ310);
     }
 
+    // Passwords, relays, sensors and the call-record options on the left; the three time tables, each
+    // as wide as all its columns, on the right.
     auto* left = new QVBoxLayout;
     left->addWidget(GB_301, 1);
     left->addWidget(GB_302);
     left->addWidget(GB_303);
+    left->addWidget(GB_307);
+    auto* right = new QVBoxLayout;
+    right->addWidget(GB_305, 1);
+    right->addWidget(GB_306, 2);
+    right->addWidget(GB_308, 1);
     auto* layout = new QGridLayout(page);
-    layout->addLayout(left, 0, 0, 2, 1);
-    layout->addWidget(GB_305, 0, 1);
-    layout->addWidget(GB_306, 0, 2);
-    layout->addWidget(GB_307, 1, 1);
-    layout->addWidget(GB_308, 1, 2);
-    layout->addWidget(GB_310, 2, 0, 1, 3);
-    layout->setColumnStretch(1, 1);
-    layout->setColumnStretch(2, 1);
+    layout->addLayout(left, 0, 0);
+    layout->addLayout(right, 0, 1);
+    layout->addWidget(GB_310, 1, 0, 1, 2);
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(1, 3);
     layout->setRowStretch(0, 1);
-    layout->setRowStretch(1, 1);
 }
 
 }  // namespace pabx
