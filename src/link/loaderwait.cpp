@@ -25,7 +25,8 @@ QCoro::Task<bool> WaitForLoader(Link& link, std::function<bool()> done, int limi
         if (leftMs <= 0) co_return false;
         // The link counts in whole ticks from the moment a wait begins.
         const int ticks = int((leftMs + tickMs - 1) / tickMs);
-        if (!co_await link.waitForReply(ticks)) co_return false;
+        const bool answered = co_await link.waitForReply(ticks);
+        if (!answered) co_return false;
         if (done()) co_return true;
         if (restart && restart()) clock.restart();
     }

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "frmmain.h"
+#include "link/ui/frmloader.h"
 #include "session/keychords.h"
 #include "session/ui/aboutbox.h"
 #include "toolbuttons.h"
@@ -66,6 +67,9 @@ void TfrmMain::connectToolCommands() {
     for (const auto& [name, handler] : commands) {
         if (QToolButton* b = toolButton(name)) connect(b, &QToolButton::clicked, this, handler);
     }
+    dialogFactories.loader = [](Session& session, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return TfrmLoader::create(session, parent);
+    };
     // The detail-list buttons of the station and CO line pages.
     if (auto* b = findChild<QAbstractButton*>(QStringLiteral("btnExtDetail")))
         connect(b, &QAbstractButton::clicked, this, &TfrmMain::btnExtDetailClick);

@@ -31,7 +31,7 @@ QString LoadMessageStrings(TextTable& t, const QString& path) {
     readKeys(ini, "MessageString", t.MessageStringText, 1, 49, 1);
     readKeys(ini, "UIString", t.UIStringText, 1, 49, 1);
     readKeys(ini, "LOADER", t.LoaderText, 1, 38, 0);
-    readKeys(ini, "LOADER", t.LoaderText, 500, 533, 44);
+    readKeys(ini, "LOADER", t.LoaderText, 500, 535, 44);
     readKeys(ini, "ADJUSTTIME", t.AdjustTimeText, 1, 15, 0);
     readKeys(ini, "ZONE309EXTNO", t.Zone309ExtNoText, 1, 5, 0);
     return t.LoginFormText[2];

@@ -34,7 +34,7 @@ struct TextTable {
 
 namespace pabx {
 
-// Fills all 288 entries of the text table from the language file at path. A missing file, section
+// Fills all 290 entries of the text table from the language file at path. A missing file, section
 // or key reads "Error". Returns the application title, LoginForm 002.
 QString LoadMessageStrings(TextTable& table, const QString& path);
 

@@ -221,13 +221,13 @@ private slots:
         const auto missingEntries = entriesOf(missing);
         for (int i = 0; i < missingEntries.size(); ++i)
             if (missingEntries[i].second == QLatin1String("Error")) written << i;
-        QCOMPARE(written.size(), 288);
+        QCOMPARE(written.size(), 290);
 
         // The documented list names the same number of text-table keys as the loader reads.
         int listed = 0;
         for (const Rule& r : readRules())
             if (kTextTableSections.contains(r.section)) listed += int(keysOf(r).size());
-        QCOMPARE(listed, 288);
+        QCOMPARE(listed, 290);
 
         for (const QString& file : shippedLanguageFiles(folder)) {
             TextTable table;

@@ -1,0 +1,263 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/inifile.h"
+#include "link/link.h"
+#include "loaderrig.h"
+#include "mainwindow/frmmain.h"
+#include "support/fakeserialport.h"
+#include "support/mainwindowfixture.h"
+#include "support/readonlyfolder.h"
+
+using namespace pabx;
+using test::LoaderRig;
+
+namespace {
+QJsonObject silence(const char* step, int times = -1) {
+    return {{QLatin1String("kind"), QLatin1String("silence")},
+            {QLatin1String("transfer"), QLatin1String("loader")},
+            {QLatin1String("at"), QLatin1String(step)},
+            {QLatin1String("times"), times}};
+}
+
+void writeSecrets(const test::TestProgramFolder& folder, const QString& guard, const QString& code) {
+    IniFile startUp(folder.path(QStringLiteral("Init/StartUp.ini")));
+    startUp.writeString(QStringLiteral("Loader"), QStringLiteral("Guard"), guard);
+    startUp.writeString(QStringLiteral("Loader"), QStringLiteral("EraseCode"), code);
+    QVERIFY(startUp.save());
+}
+}  // namespace
+
+// The firmware loader's dialogue, through the real window, against the simulated boot loader.
+class TestFrmLoader : public QObject {
+    Q_OBJECT
+private slots:
+    // The whole road: the image from Bin, the boot loader entered and its countdown stopped, the flash
+    // found not empty and erased, the image sent, the prompt twice, run, and the exchange restarted.
+    void anUpgradeWithErase() {
+        LoaderRig rig;
+        QVERIFY(rig.start());
+        TfrmLoader& w = *rig.loader;
+        QVERIFY(!w.btnTransfer->isEnabled() && !w.btnCancel->isEnabled() && !w.btnEnter->isEnabled());
+
+        const QString path = rig.writeImage(5);
+        rig.choose(path);
+        QCOMPARE(rig.dialogs.fileRequests().last().folder, rig.folder.path(QStringLiteral("Bin")));
+        QCOMPARE(w.edFileName->text(), QStringLiteral("image.bin"));
+        QCOMPARE(w.edFileSize->text(), QStringLiteral("18048  Bytes"));
+        QCOMPARE(w.statusPanel(1), QStringLiteral("image.bin"));
+        QCOMPARE(w.statusPanel(0), rig.text(500));
+        QVERIFY(w.btnTransfer->isEnabled());
+
+        QVERIFY(rig.enterBootLoader());
+        QVERIFY(!w.btnLoader->isEnabled() && !w.btnOpenFirm->isEnabled());
+        QVERIFY(rig.runStep(w.btnEnter));
+        QCOMPARE(w.statusPanel(0), rig.text(525));
+        QVERIFY(w.bootSessionActive());
+        QVERIFY(!w.btnEnter->isEnabled());
+
+        rig.dialogs.answer(Answer::Yes);  // erase the flash
+        QVERIFY(rig.runStep(w.btnTransfer));
+        QCOMPARE(w.statusPanel(0), rig.text(529));
+        // The erase command went with the code the start-up file gives: 15 bytes with its CR.
+        QCOMPARE(rig.loaderCommands(),
+                 (QStringList{QStringLiteral("upgrade"), QStringLiteral("erase 20110628"),
+                              QStringLiteral("upgrade"), QStringLiteral("run")}));
+        QCOMPARE(rig.sim.firmware(), rig.image(5).left(5 * 128));
+        QCOMPARE(rig.messages(), (QStringList{rig.text(516), rig.text(520)}));
+        QCOMPARE(w.edPackNum->text(), QStringLiteral("5 / 5"));
+        QCOMPARE(w.edTotalError->text(), QStringLiteral("0"));
+        QCOMPARE(w.cgProgress->value(), w.cgProgress->maximum());
+        QVERIFY(!w.edFTime->text().isEmpty());
+        QVERIFY(w.btnTransfer->isEnabled() && w.btnExit->isEnabled() && w.btnLoader->isEnabled());
+        QVERIFY(!w.btnCancel->isEnabled());
+        QVERIFY(w.exchangeRunning() && !w.bootSessionActive());
+        QCOMPARE(w.windowTitle(), rig.text(1));
+
+        w.grab().save(QDir::temp().filePath(QStringLiteral("frmloader.png")));
+
+        // The exchange runs its program again: Exit closes without a question.
+        rig.dialogs.clear();
+        QVERIFY(rig.runStep(w.btnExit));
+        QVERIFY(test::WaitUntil([&w] { return !w.isVisible(); }, 5000));
+        QVERIFY(rig.messages().isEmpty());
+    }
+
+    // "Flash Not Empty" answered No: run is typed and the dialogue ends without a message of its own.
+    void anEraseDeclined() {
+        LoaderRig rig;
+        QVERIFY(rig.start());
+        TfrmLoader& w = *rig.loader;
+        rig.choose(rig.writeImage(2));
+        QVERIFY(rig.enterBootLoader());
+        rig.dialogs.answer(Answer::No);
+        QVERIFY(rig.runStep(w.btnTransfer));
+        QCOMPARE(rig.loaderCommands(), (QStringList{QStringLiteral("upgrade"), QStringLiteral("run")}));
+        QVERIFY(rig.sim.firmware().isEmpty());
+        // The question, then the boot loader's own word that the program started.
+        QVERIFY(test::WaitUntil([&rig] { return rig.messages().size() == 2; }, 5000));
+        QCOMPARE(rig.messages(), (QStringList{rig.text(516), rig.text(520)}));
+        QVERIFY(w.btnTransfer->isEnabled() && w.btnExit->isEnabled() && w.btnOpenFirm->isEnabled());
+        QVERIFY(!w.bootSessionActive());
+    }
+
+    // The image went in whole, but run finds no program: the dialogue says so, never "restarted".
+    void anApplicationMissingAfterRun() {
+        LoaderRig rig;
+        QVERIFY(rig.start({{QLatin1String("flashEmpty"), true}, {QLatin1String("imageRuns"), false}}));
+        TfrmLoader& w = *rig.loader;
+        rig.choose(rig.writeImage(3));
+        QVERIFY(rig.enterBootLoader());
+        QVERIFY(rig.runStep(w.btnTransfer));
+        QCOMPARE(rig.sim.firmware(), rig.image(3).left(3 * 128));
+        QCOMPARE(w.statusPanel(0), rig.text(530));
+        QCOMPARE(rig.messages(), QStringList{rig.text(519)});
+        QVERIFY(w.btnTransfer->isEnabled() && w.btnExit->isEnabled());
+        QVERIFY(!w.bootSessionActive());
+    }
+
+    // No prompt after the escape: LOADER 518, nothing typed, and the dialog usable again.
+    void noPrompt() {
+        LoaderRig rig;
+        QVERIFY(rig.start({}, {silence("prompt")}));
+        TfrmLoader& w = *rig.loader;
+        rig.choose(rig.writeImage(2));
+        QVERIFY(rig.enterBootLoader());
+        QVERIFY(rig.runStep(w.btnTransfer));
+        QCOMPARE(rig.messages(), QStringList{rig.text(518)});
+        QVERIFY(rig.loaderCommands().isEmpty());
+        QVERIFY(w.btnTransfer->isEnabled() && w.btnExit->isEnabled() && w.btnLoader->isEnabled());
+        QVERIFY(!w.bootSessionActive());
+    }
+
+    // The close box and Esc do nothing before Exit; Exit while the exchange sits in its boot loader
+    // asks whether to start the exchange's program, and Yes types run.
+    void onlyExitCloses() {
+        LoaderRig rig;
+        QVERIFY(rig.start());
+        TfrmLoader& w = *rig.loader;
+        QVERIFY(rig.enterBootLoader());
+        QVERIFY(rig.runStep(w.btnEnter));
+        QVERIFY(!w.exchangeRunning());
+        w.close();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QTest::qWait(50);
+        QVERIFY(w.isVisible());
+
+        rig.dialogs.answer(Answer::Yes);
+        QVERIFY(rig.runStep(w.btnExit));
+        QVERIFY(test::WaitUntil([&w] { return !w.isVisible(); }, 5000));
+        QCOMPARE(rig.dialogs.shown().first().text, rig.text(36) + QStringLiteral("\n\n") + rig.text(37) +
+                                                       QStringLiteral("\n\n") + rig.text(38));
+        QVERIFY(test::WaitUntil([&rig] { return !rig.loaderCommands().isEmpty(); }, 5000));
+        QCOMPARE(rig.loaderCommands(), QStringList{QStringLiteral("run")});
+    }
+
+    // An image that cannot be sent is refused before anything goes to the exchange.
+    void unusableImagesAreRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("empty") << "empty" << 534;
+        QTest::newRow("17,408 bytes") << "top" << 534;
+        QTest::newRow("a folder") << "folder" << 511;
+        QTest::newRow("gone since chosen") << "gone" << 511;
+        QTest::newRow("unreadable") << "unreadable" << 511;
+    }
+    void unusableImagesAreRefused() {
+        QFETCH(QString, kind);
+        QFETCH(int, reason);
+        test::TestProgramFolder folder;
+        writeSecrets(folder, QStringLiteral("A55A1234"), QStringLiteral("20110628"));
+        test::ScriptedDialogs dialogs;
+        auto* port = new test::FakeSerialPort;
+        Session session{std::unique_ptr<SerialPort>(port)};
+        LoadMessageStrings(session.texts(), folder.path(QStringLiteral("Init/English.ini")));
+        session.link().open(PortSettings{});
+        auto loader = TfrmLoader::create(session, nullptr, LoaderRig::quickTiming());
+        QVERIFY(loader);
+        loader->show();
+
+        QString path = folder.path(QStringLiteral("Bin/image.bin"));
+        std::unique_ptr<test::UnreadableFile> locked;
+        if (kind == QLatin1String("empty")) folder.write(QStringLiteral("Bin/image.bin"), {});
+        if (kind == QLatin1String("top"))
+            folder.write(QStringLiteral("Bin/image.bin"), QByteArray(17408, 'x'));
+        if (kind == QLatin1String("folder")) QVERIFY(QDir().mkpath(path));
+        if (kind == QLatin1String("gone") || kind == QLatin1String("unreadable"))
+            folder.write(QStringLiteral("Bin/image.bin"), QByteArray(20000, 'x'));
+        dialogs.answerFileName(path);
+        loader->btnOpenFirm->click();
+        if (kind == QLatin1String("gone")) QVERIFY(QFile::remove(path));
+        if (kind == QLatin1String("unreadable")) {
+            locked = std::make_unique<test::UnreadableFile>(path);
+            if (!locked->enforced()) QSKIP("this system lets the test read any file");
+        }
+        QVERIFY(loader->btnTransfer->isEnabled());
+        loader->btnTransfer->click();
+        QVERIFY(test::WaitUntil([&] { return !loader->stepRunning(); }, 5000));
+        const auto& t = session.texts().LoaderText;
+        QCOMPARE(dialogs.texts(), QStringList{t[44 + 510 - 500] + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                                              t[size_t(44 + reason - 500)]});
+        QVERIFY(port->sent().isEmpty());
+        QVERIFY(loader->btnTransfer->isEnabled() && loader->btnExit->isEnabled());
+    }
+
+    // Without the boot loader's guard bytes and erase code the loader explains and does not open.
+    void theLoaderNeedsBothSecrets_data() {
+        QTest::addColumn<QString>("guard");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("both") << "A5 5A 12 34"
+                              << "20110628" << true;
+        QTest::newRow("no guard") << ""
+                                  << "20110628" << false;
+        QTest::newRow("no erase code") << "A5 5A 12 34"
+                                       << "" << false;
+        QTest::newRow("three guard bytes") << "A5 5A 12"
+                                           << "20110628" << false;
+        QTest::newRow("a short code") << "A55A1234"
+                                      << "2011062" << false;
+        QTest::newRow("a code with letters") << "A55A1234"
+                                             << "2011062x" << false;
+    }
+    void theLoaderNeedsBothSecrets() {
+        QFETCH(QString, guard);
+        QFETCH(QString, code);
+        QFETCH(bool, opens);
+        test::TestProgramFolder folder;
+        writeSecrets(folder, guard, code);
+        test::ScriptedDialogs dialogs;
+        Session session{std::make_unique<test::FakeSerialPort>()};
+        LoadMessageStrings(session.texts(), folder.path(QStringLiteral("Init/English.ini")));
+        const auto loader = TfrmLoader::create(session);
+        QCOMPARE(bool(loader), opens);
+        QCOMPARE(dialogs.texts(), opens ? QStringList{} : QStringList{session.texts().LoaderText[44 + 35]});
+    }
+
+    // The main window's loader button opens the loader modally, with the loader mode on meanwhile.
+    void theMainWindowOpensTheLoader() {
+        test::TestProgramFolder folder;
+        writeSecrets(folder, QStringLiteral("A55A1234"), QStringLiteral("20110628"));
+        test::ScriptedDialogs dialogs;
+        auto main = test::NewMainWindow(std::make_unique<test::FakeSerialPort>());
+        bool loaderShown = false;
+        bool modeDuring = false;
+        dialogs.onDialog([&](QDialog& dialog) {
+            loaderShown = qobject_cast<TfrmLoader*>(&dialog) != nullptr;
+            modeDuring = main->session().loader().LoaderMode;
+            return 0;
+        });
+        main->spbLoaderClick();
+        QVERIFY(loaderShown);
+        QVERIFY(modeDuring);
+        QVERIFY(!main->session().loader().LoaderMode);
+    }
+};
+
+QTEST_MAIN(TestFrmLoader)
+#include "tst_frmloader.moc"
