@@ -106,6 +106,51 @@ private slots:
         QVERIFY(!w.bootSessionActive());
     }
 
+    // Entering the boot loader and stopping its countdown, with the exchange or its boot loader
+    // refusing or silent: each ends with its message (or none where nothing was asked), and the tools
+    // and Exit come back.
+    void enteringTheBootLoader_data() {
+        QTest::addColumn<QJsonObject>("settings");
+        QTest::addColumn<QJsonArray>("faults");
+        QTest::addColumn<bool>("stopCountdown");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<bool>("toolsOn");
+        const QJsonObject otherGuard{{QLatin1String("guard"), QLatin1String("01 02 03 04")}};
+        const QJsonObject enterUnanswered{{QLatin1String("kind"), QLatin1String("silence")},
+                                          {QLatin1String("transfer"), QLatin1String("enterLoader")}};
+        QTest::newRow("another guard: refused")
+            << otherGuard << QJsonArray{} << false << QList<int>{530} << true;
+        QTest::newRow("no answer") << QJsonObject{} << QJsonArray{enterUnanswered} << false << QList<int>{530}
+                                   << true;
+        QTest::newRow("countdown unheard")
+            << QJsonObject{} << QJsonArray{silence("countdown")} << false << QList<int>{} << false;
+        QTest::newRow("no prompt for Stop countdown")
+            << QJsonObject{} << QJsonArray{silence("prompt")} << true << QList<int>{518} << true;
+    }
+    void enteringTheBootLoader() {
+        QFETCH(QJsonObject, settings);
+        QFETCH(QJsonArray, faults);
+        QFETCH(bool, stopCountdown);
+        QFETCH(QList<int>, messages);
+        QFETCH(bool, toolsOn);
+        LoaderRig rig;
+        QVERIFY(rig.start(settings, faults));
+        TfrmLoader& w = *rig.loader;
+        if (stopCountdown) {
+            QVERIFY(rig.enterBootLoader());
+            QVERIFY(rig.runStep(w.btnEnter));
+        } else {
+            QVERIFY(rig.runStep(w.btnLoader));
+        }
+        QStringList expected;
+        for (int key : messages) expected << rig.text(key);
+        QCOMPARE(rig.messages(), expected);
+        QCOMPARE(w.btnLoader->isEnabled(), toolsOn);
+        QCOMPARE(w.btnOpenFirm->isEnabled(), toolsOn);
+        // Exit is always there: a boot loader that never speaks cannot hold the window open.
+        QVERIFY(w.btnExit->isEnabled());
+    }
+
     // The image went in whole, but run finds no program: the dialogue says so, never "restarted".
     void anApplicationMissingAfterRun() {
         LoaderRig rig;
