@@ -16,6 +16,7 @@ ReportDatabase::~ReportDatabase() {
 
 bool ReportDatabase::open(const QString& path) {
     close();
+    m_path = path;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(path);
@@ -23,21 +24,40 @@ bool ReportDatabase::open(const QString& path) {
             m_error = db.lastError().text();
         } else {
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral(
+            // Secure delete first: every later delete overwrites what it removes.
+            if (query.exec(QStringLiteral("pragma secure_delete = on")) &&
+                query.exec(QStringLiteral(
                     "create table if not exists cols (fld1 text, fld2 text, fld3 text, fld4 text)"))) {
-                m_open = true;
-                m_error.clear();
+                m_insert = std::make_unique<QSqlQuery>(db);
+                if (m_insert->prepare(
+                        QStringLiteral("insert into cols (fld1, fld2, fld3, fld4) values (?, ?, ?, ?)"))) {
+                    m_open = true;
+                    m_error.clear();
+                } else {
+                    m_error = m_insert->lastError().text();
+                    m_insert.reset();
+                }
             } else {
                 m_error = query.lastError().text();
-                db.close();
             }
+            if (!m_open) db.close();
         }
     }
     if (!m_open) QSqlDatabase::removeDatabase(m_connection);
     return m_open;
 }
 
+bool ReportDatabase::reopen() {
+    if (m_open) return true;
+    if (m_path.isEmpty()) {
+        if (m_error.isEmpty()) m_error = QStringLiteral("The report database has not been opened.");
+        return false;
+    }
+    return open(m_path);
+}
+
 void ReportDatabase::close() {
+    m_insert.reset();
     if (!QSqlDatabase::contains(m_connection)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -47,23 +67,28 @@ void ReportDatabase::close() {
     m_open = false;
 }
 
-bool ReportDatabase::clear() {
+bool ReportDatabase::exec(const QString& statement) {
     if (!m_open) return false;
     QSqlQuery query(QSqlDatabase::database(m_connection));
-    if (!query.exec(QStringLiteral("delete from cols"))) {
+    if (!query.exec(statement)) {
         m_error = query.lastError().text();
         return false;
     }
     return true;
 }
 
+bool ReportDatabase::clear() {
+    return exec(QStringLiteral("delete from cols"));
+}
+
 bool ReportDatabase::append(const Row& row) {
     if (!m_open) return false;
-    QSqlQuery query(QSqlDatabase::database(m_connection));
-    query.prepare(QStringLiteral("insert into cols (fld1, fld2, fld3, fld4) values (?, ?, ?, ?)"));
-    for (const QString& field : row) query.addBindValue(field.isNull() ? QStringLiteral("") : field);
-    if (!query.exec()) {
-        m_error = query.lastError().text();
+    for (int i = 0; i < 4; ++i) {
+        const QString& field = row[size_t(i)];
+        m_insert->bindValue(i, field.isNull() ? QStringLiteral("") : field);
+    }
+    if (!m_insert->exec()) {
+        m_error = m_insert->lastError().text();
         return false;
     }
     return true;
@@ -73,12 +98,27 @@ std::vector<ReportDatabase::Row> ReportDatabase::rows() const {
     std::vector<Row> result;
     if (!m_open) return result;
     QSqlQuery query(QSqlDatabase::database(m_connection));
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select fld1, fld2, fld3, fld4 from cols order by rowid"))) return result;
     while (query.next()) {
         result.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                           query.value(3).toString()});
     }
     return result;
+}
+
+bool ReportDatabase::begin() {
+    return exec(QStringLiteral("begin immediate"));
+}
+
+bool ReportDatabase::commit() {
+    return exec(QStringLiteral("commit"));
+}
+
+void ReportDatabase::rollback() {
+    const QString keep = m_error;
+    exec(QStringLiteral("rollback"));
+    m_error = keep;
 }
 
 }  // namespace pabx
