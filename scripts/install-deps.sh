@@ -12,6 +12,8 @@ packages=(
   libsimpleini-dev
   lrzsz            # a real XMODEM sender for the simulated boot loader's tests
   xvfb xauth       # to show the window where no desktop is running
+  fonts-liberation # Liberation Sans, the reports' font (metrics of Arial)
+  poppler-utils    # pdftotext and pdftoppm read the reports' PDF files back in the tests
 )
 
 missing=()

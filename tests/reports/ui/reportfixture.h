@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "mainwindow/frmmain.h"
+#include "reports/printitems.h"
+#include "reports/reportdatabase.h"
+#include "support/scripteddialogs.h"
+#include "support/testprogramfolder.h"
+
+namespace pabx::test {
+
+// The main window over a shipped data file as an open leaves it (model identified, language applied,
+// pages refreshed), and the report builders run on it into a report database of the test's own.
+class ReportFixture final {
+public:
+    ReportFixture();
+    ~ReportFixture();
+
+    bool open(const QString& dataFile);
+    // The rows a request builds, read back from the database before the request ends; afterwards the
+    // table holds the marker row alone again.
+    std::vector<ReportDatabase::Row> build(PrintItem item);
+    // The path of the database file.
+    QString databasePath() const;
+
+    TestProgramFolder folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<TfrmMain> main;
+    ReportDatabase database;
+};
+
+}  // namespace pabx::test
