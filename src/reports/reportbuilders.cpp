@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "colinereport.h"
 #include "keypadreport.h"
 #include "spdreport.h"
+#include "stationreport.h"
 #include "systemreports.h"
 #include "zone300report.h"
+#include "zone400report.h"
 
 namespace pabx {
 
@@ -21,13 +24,22 @@ Builder builderOf(PrintItem item) {
             return BuildZone200Report;
         case PrintItem::Z300:
             return BuildZone300Report;
+        case PrintItem::Z400:
+            return BuildZone400Report;
+        case PrintItem::Z500:
+            return BuildZone500Report;
+        case PrintItem::Z600:
+            return BuildZone600Report;
+        case PrintItem::Fac:
+            return BuildFacReport;
         case PrintItem::KeyPad:
             return BuildKeyPadReport;
         case PrintItem::Spd:
             return BuildSpdReport;
-        default:
-            return nullptr;
+        case PrintItem::AllData:
+            break;
     }
+    return nullptr;
 }
 
 // The sections of ALL Data, in their order.

@@ -43,7 +43,8 @@ bool ReportFixture::open(const QString& dataFile) {
     return true;
 }
 
-std::vector<ReportDatabase::Row> ReportFixture::build(PrintItem item) {
+std::vector<ReportDatabase::Row> ReportFixture::build(PrintItem item,
+                                                      const std::function<void(int)>& progress) {
     QString error;
     auto request = ReportRequest::begin(database, &error);
     if (!request) return {};
@@ -55,7 +56,7 @@ std::vector<ReportDatabase::Row> ReportFixture::build(PrintItem item) {
     const ReportSource source{
         main->document().image(), main->model(), main->texts(), main->state(), stations, pages};
     ReportRows rows(*request);
-    BuildReport(item, rows, source);
+    BuildReport(item, rows, source, progress);
     std::vector<ReportDatabase::Row> result = request->rows();
     request->finish(&error);
     return result;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     bool open(const QString& dataFile);
     // The rows a request builds, read back from the database before the request ends; afterwards the
     // table holds the marker row alone again.
-    std::vector<ReportDatabase::Row> build(PrintItem item);
+    std::vector<ReportDatabase::Row> build(PrintItem item, const std::function<void(int)>& progress = {});
     // The path of the database file.
     QString databasePath() const;
 

@@ -89,6 +89,82 @@ private slots:
         add("SPD no CO line", qx824, "SPD1", 4,
             row(QString::fromUtf8("SPD\u00a0103"),
                 QStringLiteral("|  00  0215550121dddddddddddddddddddd  ")));
+        const QString g1 = QString::fromUtf8("Group\u00a01");
+        add("Z400 title", qx824, "Z4003", 0, row(QStringLiteral("Zone 400 settings")));
+        add("Z400 stations, pair-spaced", qx824, "Z4003", 2,
+            row(g1, QStringLiteral("|  10  11  12  13  14  15  16  17") + QString(16, QLatin1Char(' '))));
+        add("Z400 blank between grids", qx824, "Z4003", 20, kBlank);
+        add("Z402 two digits led by blanks", qx824, "Z4003", 22, row(g1, QStringLiteral("|   01 00")));
+        add("Z405 plain values", qx824, "Z4003", 32, row(g1, QStringLiteral("|  1 1 1 1")));
+        add("Z406-411 column title", qx824, "Z4003", 41,
+            row(QStringLiteral("Zone 406-411: Toll restriction"),
+                QStringLiteral("|        406                           407                    408        409 "
+                               "       410        411")));
+        add("Z406-411 eight blanks between", qx824, "Z4003", 42,
+            row(QString::fromUtf8("Entry\u00a01"),
+                QStringLiteral(
+                    "|  08005550100        08005550100        408        409        410        411")));
+        add("FAC heading", qx824, "FAC1", 0,
+            row(QStringLiteral("Zone 403: Forced account codes"), QStringLiteral("|  Values")));
+        add("FAC full row", qx824, "FAC1", 1,
+            row(QStringLiteral("001~006"),
+                QStringLiteral("|  100001__   100002__   100003__   100004__   100005__   100006__  ")));
+        add("FAC closing row", qx824, "FAC1", 9,
+            row(QStringLiteral("049 ~ 050"), QStringLiteral("|  ________   ________   ")));
+        add("Z500 title", qx824, "Z5002", 0, row(QStringLiteral("Zone 500 station settings")));
+        add("Z502 heading", qx824, "Z5002", 1,
+            row(QStringLiteral("Zone 502: Station"),
+                QStringLiteral("| DSS Key Group | ST type | CID/MSG | InComing called res | Ext. Name")));
+        add("Z502 station", qx824, "Z5002", 2,
+            row(QStringLiteral("Port: 10 - ST: 10"),
+                QStringLiteral("|  0        1        1        0        Reception   ")));
+        add("Z503 codes, seventh 0", qx824, "Z5002", 28,
+            row(QStringLiteral("Port: 10 - ST: 10"), QStringLiteral("|  1  1  0  0  0  0  0  0")));
+        add("Z500 blank between blocks", qx824, "Z5002", 26, kBlank);
+        add("Z508 none item", qx824, "Z5002", 158,
+            row(QStringLiteral("Port: 10 - ST: 10"), QStringLiteral("|  None")));
+        const QString qx1228 = QStringLiteral("QX1228.QVR");
+        add("Z507 heading", qx1228, "Z5002", 151,
+            row(QStringLiteral("Zone 507: Call limits"),
+                QStringLiteral("|  Call time limit: | Account code group:")));
+        add("Z509 two digits", qx1228, "Z5002", 212,
+            row(QStringLiteral("Port: 10 - ST: 1001"), QStringLiteral("|  01   00")));
+        const QString qx2496 = QStringLiteral("QX2496.QVR");
+        add("Z600 title", qx2496, "Z6003", 0, row(QStringLiteral("Zone 600 CO line settings")));
+        add("Z600 heading", qx2496, "Z6003", 1,
+            row(QStringLiteral("Zone 600/601: Ringing stations"),
+                QStringLiteral("|  Day") + QString(12, QLatin1Char(' '))));
+        add("Z600 stations, comma after the fifth", qx2496, "Z6003", 2,
+            row(QStringLiteral("CO.01"), QStringLiteral("|   201 202 000 000 000, 000 000 000")));
+        add("Z602 joined", qx2496, "Z6003", 54,
+            row(QStringLiteral("Day"), QStringLiteral("|  201  202  203  204  205  206  207  208")));
+        add("Z603 twelve lines, nine blanks", qx2496, "Z6003", 60,
+            row(QString(9, QLatin1Char(' ')),
+                QStringLiteral("|  01  02  03  04  05  ,06  07  08  09  10  ,11  12  ")));
+        add("Z604 codes and name", qx2496, "Z6003", 66,
+            row(QStringLiteral("CO.01"), QStringLiteral("|  1  0  0  1  2  0  0  0     City line 01")));
+        add("Z605 forty to a row", qx2496, "Z6003", 92,
+            row(QStringLiteral("CO.01~CO.24"),
+                QStringLiteral("|  1 1 1 1 1 ,1 1 1 1 1 ,1 1 1 1 1 ,1 0 0 0 0 ,0 0 0 0 ")));
+        add("Z608 range label", qx2496, "Z6003", 102,
+            row(QStringLiteral("          (1~12)"),
+                QStringLiteral("|  01  02  03  04  05  ,06  07  08  09  10  ,11  12  ")));
+        add("Z610 three digits, fifteen a row", qx1228, "Z6003", 75,
+            row(QStringLiteral("1~15"),
+                QStringLiteral(
+                    "|  201  202  203  204  205  ,206  207  208  209  210  ,211  212  213  214  215  ")));
+        add("Z610 closing row", qx1228, "Z6003", 76,
+            row(QStringLiteral("16~26"),
+                QStringLiteral("|  216  217  218  219  220  ,221  222  223  224  225  ,226  ")));
+        add("Z611 ten a row with four digits", qx1228, "Z6003", 79,
+            row(QStringLiteral("1 ~ 10"),
+                QStringLiteral("|  1001  1002  1003  1004  1005  ,1006  1007  1008  1009  1010  ")));
+        // Zone618 at Zone618Offset, where the page keeps it (not behind the entry count).
+        add("Z618 by its offset", qx1228, "Z6003", 99,
+            row(QStringLiteral("1 ~ 10"),
+                QStringLiteral("|  1001  1001  1001  1001  1001  ,1001  1001  1001  1001  1001  ")));
+        add("Z618 last row, no blank after", qx1228, "Z6003", 101,
+            row(QStringLiteral("21 ~ 26"), QStringLiteral("|  0000  0000  0000  0000  0000  ,0000  ")));
         const QString qx1648 = QStringLiteral("QX1648F.QVR");
         add("Key pad title", qx1648, "KeyPad2", 0,
             row(QStringLiteral("Zone 500 Key Group Assignment(For KP)")));
@@ -137,6 +213,12 @@ private slots:
         QCOMPARE(int(f.build(PrintItem::Z300).size()),
                  26 + rows("SG_301") - 1 + rows("SG_305") - 1 + rows("SG_306") - 1 + rows("SG_308") - 1);
         QCOMPARE(int(f.build(PrintItem::Spd).size()), rows("SG_SPD"));
+        QCOMPARE(int(f.build(PrintItem::Z500).size()), 16 + 8 * f.main->directory().StationCount);
+        const int codes = rows("SG_403") - 1;
+        QCOMPARE(int(f.build(PrintItem::Fac).size()), 1 + codes / 6 + (codes % 6 ? 1 : 0));
+        const int z400 = 10 + rows("SG_400") - 1 + rows("SG_401") - 1 + rows("SG_402") - 1 + rows("SG_405") -
+                         1 + rows("SG_406411") - 1;
+        QCOMPARE(int(f.build(PrintItem::Z400).size()), z400);
         // After every request the table holds the marker row alone.
         QCOMPARE(f.database.rows(), std::vector<Row>{ReportDatabase::markerRow()});
     }
@@ -169,6 +251,42 @@ private slots:
         const Row& first = rows[size_t(keyTelephones + padding + 1)];
         QVERIFY2(first[0].endsWith(QLatin1String("1 ( Key 57 ~ 64 )")), qPrintable(first[0]));
         QCOMPARE(first[1].count(QLatin1String("  ")) >= 8, true);
+    }
+
+    // ALL Data: the nine builders in order, the gauge told 20 to 100, every section after the first
+    // padded to start at the top of a page.
+    void allDataSequence() {
+        test::ReportFixture f;
+        QVERIFY(f.open(QStringLiteral("QX2496.QVR")));
+        QList<int> progress;
+        const std::vector<Row> rows = f.build(PrintItem::AllData, [&](int p) { progress << p; });
+        QCOMPARE(progress, (QList<int>{20, 30, 40, 50, 60, 70, 80, 90, 100}));
+        const QStringList headings{QStringLiteral("Zone 100: System timers"),
+                                   QStringLiteral("Zone 200: System features"),
+                                   QStringLiteral("Zone 300 settings"),
+                                   QStringLiteral("Zone 400 settings"),
+                                   QStringLiteral("Zone 500 station settings"),
+                                   QStringLiteral("Zone 600 CO line settings"),
+                                   QStringLiteral("Zone 403: Forced account codes"),
+                                   QStringLiteral("Zone 500 Key Group Assignment(For KP)"),
+                                   QStringLiteral("Zone 501 Key Group Assignment(For DSS)"),
+                                   QStringLiteral("System speed dial")};
+        int last = -1;
+        for (const QString& heading : headings) {
+            const auto it =
+                std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r[0] == heading; });
+            QVERIFY2(it != rows.end(), qPrintable(heading));
+            const int at = int(it - rows.begin());
+            QVERIFY2(at > last, qPrintable(heading));
+            QVERIFY2(at == 0 || (at - kFirstPageRows) % kPageRows == 0,
+                     qPrintable(heading + QString::number(at)));
+            last = at;
+        }
+        // The Zone100 section counts from 3: its padding ends it at the foot of the first page.
+        const WindowPageTexts pages(*f.main);
+        const int zone100 = pages.rowCount(QStringLiteral("SG_100"));
+        QCOMPARE(zone100 + PadReportPage(zone100 + 2, true), kFirstPageRows);
+        QCOMPARE(f.database.rows(), std::vector<Row>{ReportDatabase::markerRow()});
     }
 
     void keyTexts_data() {
