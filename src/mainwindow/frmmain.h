@@ -46,6 +46,7 @@ class Zone300View;
 class KeyPadSource;
 class TfrmProcess;
 class ModemDialogue;
+class ReportForm;
 
 // The main window: it shows a session (the data, the model, the texts, the link) on its pages and
 // wires the pages and commands to it. The session outlives the window; the logic the window runs
@@ -265,8 +266,12 @@ public:
     void spbNextClick();
     void spbLastClick();
 
+    // A print-menu item's request (Z1002 .. ALLData1): the report built from the data in force and shown
+    // by show, the modal preview when none is given (frmmain_reports.cpp).
+    void printReport(const QString& item, const std::function<void(const ReportForm&, QWidget*)>& show = {});
+
     QMenu* mnuView = nullptr;
-    QMenu* mnuPrint = nullptr;   // its items run the reports once they are registered
+    QMenu* mnuPrint = nullptr;   // its items run the reports
     QTimer* tmrFlash = nullptr;  // the caption flash; its interval can be shortened by tests
     // A View-menu jump to the item of that object name (Z1001 .. SpeedDialCode1).
     void jumpToZone(const QString& item);

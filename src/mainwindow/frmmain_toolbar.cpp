@@ -91,6 +91,7 @@ void TfrmMain::connectToolCommands() {
 }
 
 void TfrmMain::createPrintMenu() {
+    dialogFactories.printReport = [](TfrmMain& window, const QString& item) { window.printReport(item); };
     mnuPrint = new QMenu(this);
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
     const std::pair<const char*, const char*> items[] = {
@@ -119,7 +120,7 @@ void TfrmMain::createPrintMenu() {
             if (dialogFactories.printReport) dialogFactories.printReport(*this, itemName);
         });
     }
-    // Until the reports are part of the program their items are shown greyed.
+    // An item is greyed only while no request is registered for it.
     connect(mnuPrint, &QMenu::aboutToShow, this, [this] {
         for (QAction* item : mnuPrint->actions()) item->setEnabled(bool(dialogFactories.printReport));
     });

@@ -6,6 +6,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "widgets/dialogservice.h"
+
 namespace pabx {
 
 namespace {
@@ -133,7 +135,7 @@ void ReportForm::preview(QWidget* parent) const {
     dialog.setWindowTitle(jobTitle());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter* target) { paint(*target); });
-    dialog.exec();
+    DialogService::current().exec(dialog);
 }
 
 }  // namespace pabx

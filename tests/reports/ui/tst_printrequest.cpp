@@ -1,0 +1,219 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProgressBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "pdftext.h"
+#include "reportfixture.h"
+#include "reports/reportrows.h"
+#include "reports/ui/reportform.h"
+#include "widgets/frmmsg.h"
+
+using namespace pabx;
+using Row = ReportDatabase::Row;
+
+namespace {
+
+// Runs a statement on the database file through a connection of its own.
+bool execOn(const QString& path, const QString& statement) {
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("side"));
+        db.setDatabaseName(path);
+        ok = db.open() && QSqlQuery(db).exec(statement);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("side"));
+    return ok;
+}
+
+bool waitBoxOpen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TfrmMsg*>(w)) return true;
+    return false;
+}
+
+// The window's own report database, as the start-up opens it.
+struct PrintWindow {
+    test::ReportFixture f;
+    QString dbPath;
+    PrintWindow() {
+        dbPath = f.folder.path(QStringLiteral("QVR.db"));
+        f.main->reports().open(dbPath);
+        f.main->reports().appendMarkerRow();
+    }
+    std::vector<Row> tableRows() const { return f.main->reports().rows(); }
+};
+
+const std::vector<Row> kMarkerOnly{ReportDatabase::markerRow()};
+
+}  // namespace
+
+class TestPrintRequest : public QObject {
+    Q_OBJECT
+private slots:
+    // ALL Data from the menu to a PDF: each section at the top of its own page, in order, the wait box
+    // gone before the preview, the table left with the marker row alone.
+    void allDataToPdf() {
+        PrintWindow w;
+        QVERIFY(w.f.open(QStringLiteral("QX824.QVR")));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("all.pdf"));
+        std::vector<ReportRowTexts> rows;
+        bool waitBoxGoneBeforeShow = false;
+        w.f.main->dialogFactories.printReport = [&](TfrmMain& main, const QString& item) {
+            main.printReport(item, [&](const ReportForm& form, QWidget*) {
+                waitBoxGoneBeforeShow = !waitBoxOpen();
+                rows = form.rows();
+                QString error;
+                QVERIFY2(form.writePdf(pdf, &error), qPrintable(error));
+            });
+        };
+        w.f.main->mnuPrint->findChild<QAction*>(QStringLiteral("ALLData1"))->trigger();
+        QVERIFY(waitBoxGoneBeforeShow);
+        QVERIFY(!rows.empty());
+        QCOMPARE(w.tableRows(), kMarkerOnly);
+        QVERIFY2(w.f.dialogs.texts().isEmpty(), qPrintable(w.f.dialogs.texts().join('\n')));
+
+        // The section headings in the Part's order, each the first row of a page.
+        const QStringList headings{QStringLiteral("Zone 100: System timers"),
+                                   QStringLiteral("Zone 200: System features"),
+                                   QStringLiteral("Zone 300 settings"),
+                                   QStringLiteral("Zone 400 settings"),
+                                   QStringLiteral("Zone 500 station settings"),
+                                   QStringLiteral("Zone 600 CO line settings"),
+                                   QStringLiteral("Zone 403: Forced account codes"),
+                                   QStringLiteral("Zone 500 Key Group Assignment(For KP)"),
+                                   QStringLiteral("System speed dial")};
+        QList<int> starts;
+        for (const QString& heading : headings) {
+            auto it = std::find_if(rows.begin(), rows.end(),
+                                   [&](const ReportRowTexts& r) { return r[0] == heading; });
+            QVERIFY2(it != rows.end(), qPrintable(heading));
+            starts << int(it - rows.begin());
+        }
+        QVERIFY(std::is_sorted(starts.begin(), starts.end()));
+        QList<int> pageOfSection;
+        for (int start : starts) {
+            QVERIFY2(start == 0 || (start - kFirstPageRows) % kPageRows == 0,
+                     qPrintable(QString::number(start)));
+            pageOfSection << (start == 0 ? 0 : 1 + (start - kFirstPageRows) / kPageRows);
+        }
+
+        QString error;
+        const QStringList pages = test::PdfPages(pdf, &error);
+        QCOMPARE(pages.size(), ReportPageCount(int(rows.size())));
+        for (int s = 0; s < headings.size(); ++s) {
+            const QStringList lines = test::TextLines(pages[pageOfSection[s]]);
+            // The first page begins with the title band; every other section's heading opens its page.
+            const QString first = s == 0 ? lines.value(2) : lines.value(0);
+            QVERIFY2(first.startsWith(headings[s].left(20)), qPrintable(first));
+        }
+        for (int p = 0; p < pages.size(); ++p)
+            QVERIFY(test::TextLines(pages[p]).last().endsWith(QLatin1Char(' ') + QString::number(p + 1)));
+        // The first page: the title band, 52 detail rows, the footer.
+        int onFirst = 0;
+        for (int i = 0; i < kFirstPageRows; ++i) onFirst += rows[size_t(i)][0].isEmpty() ? 0 : 1;
+        int firstPageTexts = 0;
+        for (const QString& line : test::TextLines(pages[0]))
+            firstPageTexts += line.contains(QLatin1Char('|')) ? 1 : 0;
+        QVERIFY(firstPageTexts <= kFirstPageRows);
+        QVERIFY(onFirst > 0);
+        const QString png = test::PdfFirstPagePng(pdf, QStringLiteral("/tmp/tst_printrequest_alldata"));
+        QVERIFY(!png.isEmpty());
+    }
+
+    // The real preview: modal, with the report's pages; closing it leaves the marker row alone.
+    void previewShowsThePages() {
+        PrintWindow w;
+        QVERIFY(w.f.open(QStringLiteral("QX824.QVR")));
+        int pages = -1;
+        QString title;
+        w.f.dialogs.onDialog([&](QDialog& dialog) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+            if (!preview) return int(QDialog::Rejected);
+            QTimer::singleShot(0, &dialog, [&] {
+                auto* widget = dialog.findChild<QPrintPreviewWidget*>();
+                if (widget) {
+                    widget->updatePreview();
+                    pages = widget->pageCount();
+                }
+                title = dialog.windowTitle();
+                dialog.grab().save(QStringLiteral("/tmp/tst_printrequest_preview.png"));
+                // A second request while the preview is open cannot start: the preview is modal.
+                QVERIFY(dialog.isModal());
+                dialog.reject();
+            });
+            return test::ScriptedDialogs::ShowForReal;
+        });
+        w.f.main->mnuPrint->findChild<QAction*>(QStringLiteral("Z5002"))->trigger();
+        // The station report: 16 rows and 8 per station, 52 on the first page and 54 on each later one.
+        QCOMPARE(pages, ReportPageCount(16 + 8 * w.f.main->directory().StationCount));
+        QVERIFY(pages > 2);
+        QCOMPARE(title, QStringLiteral("Corvane Quorvex Report"));
+        QCOMPARE(w.tableRows(), kMarkerOnly);
+    }
+
+    // No report database: the database's message, no wait box left, no preview, the file untouched.
+    void noReportDatabase() {
+        PrintWindow w;
+        QVERIFY(w.f.open(QStringLiteral("QX824.QVR")));
+        w.f.main->reports().close();
+        const QByteArray junk = "not a database, just text where the report database should be";
+        {
+            QFile::remove(w.dbPath);
+            QFile file(w.dbPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(junk);
+        }
+        bool shown = false;
+        w.f.main->printReport(QStringLiteral("Z1002"), [&](const ReportForm&, QWidget*) { shown = true; });
+        QVERIFY(!shown);
+        QVERIFY(!waitBoxOpen());
+        QCOMPARE(w.f.dialogs.shown().size(), 1);
+        QVERIFY(!w.f.dialogs.texts().first().isEmpty());
+        QFile file(w.dbPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), junk);
+    }
+
+    // A row that cannot be stored half-way through ALL Data: the message, no preview, and the table
+    // holds the marker row alone; the next request works and never shows the failed one's rows.
+    void failureHalfWay() {
+        PrintWindow w;
+        QVERIFY(w.f.open(QStringLiteral("QX824.QVR")));
+        QVERIFY(execOn(w.dbPath,
+                       QStringLiteral("create trigger stop before insert on cols when new.fld1 = "
+                                      "'Zone 300 settings' begin select raise(abort, 'disk is full'); end")));
+        bool shown = false;
+        w.f.main->printReport(QStringLiteral("ALLData1"), [&](const ReportForm&, QWidget*) { shown = true; });
+        QVERIFY(!shown);
+        QVERIFY(!waitBoxOpen());
+        QVERIFY2(w.f.dialogs.texts().join('\n').contains(QLatin1String("disk is full")),
+                 qPrintable(w.f.dialogs.texts().join('\n')));
+        QCOMPARE(w.tableRows(), kMarkerOnly);
+
+        QVERIFY(execOn(w.dbPath, QStringLiteral("drop trigger stop")));
+        std::vector<ReportRowTexts> rows;
+        w.f.main->printReport(QStringLiteral("SPD1"),
+                              [&](const ReportForm& form, QWidget*) { rows = form.rows(); });
+        QVERIFY(!rows.empty());
+        QCOMPARE(rows.front()[0], QStringLiteral("System speed dial"));
+        QCOMPARE(w.tableRows(), kMarkerOnly);
+        QFile file(w.dbPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("0215550100"));
+    }
+};
+
+QTEST_MAIN(TestPrintRequest)
+#include "tst_printrequest.moc"
