@@ -92,15 +92,16 @@ private slots:
         const QString g1 = QString::fromUtf8("Group\u00a01");
         add("Z400 title", qx824, "Z4003", 0, row(QStringLiteral("Zone 400 settings")));
         add("Z400 stations, pair-spaced", qx824, "Z4003", 2,
-            row(g1, QStringLiteral("|  10  11  12  13  14  15  16  17") + QString(16, QLatin1Char(' '))));
-        add("Z400 blank between grids", qx824, "Z4003", 20, kBlank);
-        add("Z402 two digits led by blanks", qx824, "Z4003", 22, row(g1, QStringLiteral("|   01 00")));
-        add("Z405 plain values", qx824, "Z4003", 32, row(g1, QStringLiteral("|  1 1 1 1")));
-        add("Z406-411 column title", qx824, "Z4003", 41,
+            row(g1, QStringLiteral("|  10  11  12  13  14  15  16  17")));
+        add("Z400 blank between grids", qx824, "Z4003", 6, kBlank);
+        add("Z402 two digits led by blanks", qx824, "Z4003", 14, row(g1, QStringLiteral("|   01 00 00 00")));
+        add("Z405 plain values, comma after the fifth", qx824, "Z4003", 20,
+            row(g1, QStringLiteral("|  1 1 1 1 1, 1 0 0")));
+        add("Z406-411 column title", qx824, "Z4003", 25,
             row(QStringLiteral("Zone 406-411: Toll restriction"),
                 QStringLiteral("|        406                           407                    408        409 "
                                "       410        411")));
-        add("Z406-411 eight blanks between", qx824, "Z4003", 42,
+        add("Z406-411 eight blanks between", qx824, "Z4003", 26,
             row(QString::fromUtf8("Entry\u00a01"),
                 QStringLiteral(
                     "|  08005550100        08005550100        408        409        410        411")));
@@ -137,34 +138,45 @@ private slots:
         add("Z600 stations, comma after the fifth", qx2496, "Z6003", 2,
             row(QStringLiteral("CO.01"), QStringLiteral("|   201 202 000 000 000, 000 000 000")));
         add("Z602 joined", qx2496, "Z6003", 54,
-            row(QStringLiteral("Day"), QStringLiteral("|  201  202  203  204  205  206  207  208")));
-        add("Z603 twelve lines, nine blanks", qx2496, "Z6003", 60,
-            row(QString(9, QLatin1Char(' ')),
-                QStringLiteral("|  01  02  03  04  05  ,06  07  08  09  10  ,11  12  ")));
-        add("Z604 codes and name", qx2496, "Z6003", 66,
+            row(QStringLiteral("Day"),
+                QStringLiteral("|  201  202  203  204  205  206  207  208  209  210  211  212  213  214"
+                               "  215  216")));
+        add("Z603 split at column 21", qx2496, "Z6003", 60,
+            row(QString::fromUtf8("Group\u00a01 (1~20)"),
+                QStringLiteral("|  01  02  03  04  05  ,06  07  08  09  10  ,11  12  13  14  15  ,16  00  00 "
+                               " 00  00  ")));
+        add("Z603 columns 21 on", qx2496, "Z6003", 61,
+            row(QStringLiteral("          (21~24)"), QStringLiteral("|  00  00  00  00  ")));
+        add("Z604 codes and name", qx2496, "Z6003", 78,
             row(QStringLiteral("CO.01"), QStringLiteral("|  1  0  0  1  2  0  0  0     City line 01")));
-        add("Z605 forty to a row", qx2496, "Z6003", 92,
+        add("Z605 forty to a row", qx2496, "Z6003", 104,
             row(QStringLiteral("CO.01~CO.24"),
                 QStringLiteral("|  1 1 1 1 1 ,1 1 1 1 1 ,1 1 1 1 1 ,1 0 0 0 0 ,0 0 0 0 ")));
-        add("Z608 range label", qx2496, "Z6003", 102,
-            row(QStringLiteral("          (1~12)"),
-                QStringLiteral("|  01  02  03  04  05  ,06  07  08  09  10  ,11  12  ")));
-        add("Z610 three digits, fifteen a row", qx1228, "Z6003", 75,
+        add("Z608 first part with its title", qx2496, "Z6003", 116,
+            row(QString::fromUtf8("Route\u00a01 (1~20)"),
+                QStringLiteral("|  01  02  03  04  05  ,06  07  08  09  10  ,11  12  13  14  15  ,16  00  00 "
+                               " 00  00  ")));
+        add("Z608 rest", qx2496, "Z6003", 117,
+            row(QStringLiteral("          (21~24)"), QStringLiteral("|  00  00  00  00  ")));
+        add("Z610 three digits, fifteen a row", qx1228, "Z6003", 79,
             row(QStringLiteral("1~15"),
                 QStringLiteral(
                     "|  201  202  203  204  205  ,206  207  208  209  210  ,211  212  213  214  215  ")));
-        add("Z610 closing row", qx1228, "Z6003", 76,
-            row(QStringLiteral("16~26"),
-                QStringLiteral("|  216  217  218  219  220  ,221  222  223  224  225  ,226  ")));
-        add("Z611 ten a row with four digits", qx1228, "Z6003", 79,
+        add("Z610 second row", qx1228, "Z6003", 80,
+            row(QStringLiteral("16~30"),
+                QStringLiteral(
+                    "|  216  217  218  219  220  ,221  222  223  224  225  ,226  227  228  229  230  ")));
+        add("Z611 ten a row with four digits", qx1228, "Z6003", 85,
             row(QStringLiteral("1 ~ 10"),
                 QStringLiteral("|  1001  1002  1003  1004  1005  ,1006  1007  1008  1009  1010  ")));
         // Zone618 at Zone618Offset, where the page keeps it (not behind the entry count).
-        add("Z618 by its offset", qx1228, "Z6003", 99,
+        add("Z618 by its offset", qx1228, "Z6003", 108,
             row(QStringLiteral("1 ~ 10"),
                 QStringLiteral("|  1001  1001  1001  1001  1001  ,1001  1001  1001  1001  1001  ")));
-        add("Z618 last row, no blank after", qx1228, "Z6003", 101,
-            row(QStringLiteral("21 ~ 26"), QStringLiteral("|  0000  0000  0000  0000  0000  ,0000  ")));
+        add("Z618 last row, no blank after", qx1228, "Z6003", 113,
+            row(QStringLiteral("51 ~ 60"),
+                QStringLiteral("|  0000  0000  0000  0000  0000  ,0000  0000  0000  0000  0000  ")));
+        add("Z618 ends the report", qx1228, "Z6003", 114, Row{QStringLiteral("(none)")});
         const QString qx1648 = QStringLiteral("QX1648F.QVR");
         add("Key pad title", qx1648, "KeyPad2", 0,
             row(QStringLiteral("Zone 500 Key Group Assignment(For KP)")));
@@ -182,9 +194,10 @@ private slots:
             row(QStringLiteral("         ( Key 16 ~ 20 )"),
                 QStringLiteral("|    ST:126  ST:127  ST:128  ST:129  ST:130")));
 
-        // One window per data file and one request per report.
+        // One window per data file and one request per report; every row that differs is named.
         std::map<QString, std::unique_ptr<test::ReportFixture>> windows;
         std::map<QString, std::vector<Row>> reports;
+        QStringList differing;
         for (const Case& c : cases) {
             auto& window = windows[c.file];
             if (!window) {
@@ -194,12 +207,13 @@ private slots:
             const QString key = c.file + QLatin1Char('/') + QLatin1String(c.item);
             if (!reports.count(key)) reports[key] = window->build(*PrintItemNamed(QLatin1String(c.item)));
             const std::vector<Row>& rows = reports[key];
-            QVERIFY2(c.index < int(rows.size()), c.name);
-            const Row& actual = rows[size_t(c.index)];
-            QVERIFY2(actual == c.expected,
-                     qPrintable(QStringLiteral("%1: [%2] [%3] [%4] [%5]")
-                                    .arg(QLatin1String(c.name), actual[0], actual[1], actual[2], actual[3])));
+            const Row actual =
+                c.index < int(rows.size()) ? rows[size_t(c.index)] : Row{QStringLiteral("(none)")};
+            if (actual != c.expected)
+                differing << QStringLiteral("%1: [%2] [%3] [%4] [%5]")
+                                 .arg(QLatin1String(c.name), actual[0], actual[1], actual[2], actual[3]);
         }
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
     }
 
     // The shape of each report: its row count from the grids and groups, as the report Parts count.
