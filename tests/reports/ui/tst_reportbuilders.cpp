@@ -61,23 +61,22 @@ private slots:
             row(QStringLiteral("Zone 301: Programming passwords"), QStringLiteral("|  Values")));
         add("Z300 masked password", qx824, "Z3002", 2,
             row(QStringLiteral("System programming"), QStringLiteral("|  ********")));
-        add("Z300 blank after passwords", qx824, "Z3002", 8, kBlank);
-        add("Z300 sensors, high/low", qx824, "Z3002", 12,
-            row(QString(), QStringLiteral("|  00   01         ,  ")));
-        add("Z300 alarm item", qx824, "Z3002", 15,
+        add("Z300 blank after passwords", qx824, "Z3002", 4, kBlank);
+        add("Z300 sensors, high/low", qx824, "Z3002", 8, row(QString(), QStringLiteral("|  00   01   ")));
+        add("Z300 alarm item", qx824, "Z3002", 11,
             row(QStringLiteral("Alarm 1"), QStringLiteral("|  07  :  00  ;  10")));
-        add("Z300 day item", qx824, "Z3002", 30,
+        add("Z300 day item", qx824, "Z3002", 22,
             row(QStringLiteral("Friday"), QStringLiteral("|  09 : 00   to   12 :  30")));
-        add("Z300 Zone307 list", qx824, "Z3002", 35,
+        add("Z300 Zone307 list", qx824, "Z3002", 27,
             row(QStringLiteral("Shortest call to record:"), QStringLiteral("|  2")));
-        add("Z300 Zone307 unchecked", qx824, "Z3002", 38,
+        add("Z300 Zone307 unchecked", qx824, "Z3002", 30,
             row(QStringLiteral("Record unanswered CO calls"), QStringLiteral("|  0")));
-        add("Z300 Zone307 eighth index", qx824, "Z3002", 42,
+        add("Z300 Zone307 eighth index", qx824, "Z3002", 34,
             row(QStringLiteral("RS232 port used for:"), QStringLiteral("|  1")));
-        add("Z300 two blanks, first", qx824, "Z3002", 43, kBlank);
-        add("Z300 Zone308 heading marked", qx824, "Z3002", 45,
+        add("Z300 two blanks, first", qx824, "Z3002", 35, kBlank);
+        add("Z300 Zone308 heading marked", qx824, "Z3002", 37,
             row(QStringLiteral("|  Zone 308: Lunch-break service times"), QStringLiteral("|  Values")));
-        add("Z300 Zone310 text", qx824, "Z3002", 55,
+        add("Z300 Zone310 text", qx824, "Z3002", 43,
             row(QStringLiteral("Zone 310: Call record title"),
                 QStringLiteral("|  QX-824  Main office  Technical support 0800 555 0100") +
                     QString(28, QLatin1Char(' '))));
