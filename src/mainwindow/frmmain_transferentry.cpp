@@ -13,6 +13,7 @@
 #include "session/ui/frmupload.h"
 #include "widgets/dialogservice.h"
 #include "zones/ui/stationpage.h"
+#include "zones/ui/stationview.h"
 
 namespace pabx {
 
@@ -24,13 +25,17 @@ struct DeleteLater {
 }  // namespace
 
 void TfrmMain::showFirstStation() {
-    if (!stationPage) return;
-    // The lists' choice without their handlers; the station page shows its first port with its refresh.
+    if (!stationPage || !stationView) return;
+    // The lists' choice without their handlers.
     for (QComboBox* list : {stationPage->CB_Port, stationPage->CB_STNo}) {
         if (!list || list->count() == 0) continue;
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(0);
     }
+    // The type editor shows the first port again. It writes back the type the list shows, which is the
+    // stored one; a first port that is a DSS console has its extension number cleared, as choosing
+    // that type does.
+    stationView->CB_502_STTypeClick();
 }
 
 QCoro::Task<> TfrmMain::transferEntry() {
