@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -6,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/inifile.h"
 #include "link/frames.h"
 #include "link/linktiming.h"
 #include "link/modemcommands.h"
@@ -14,6 +16,7 @@
 #include "link/ui/frmtmrsync.h"
 #include "link/ui/modemdialogue.h"
 #include "mainwindow/frmmain.h"
+#include "session/ui/frmupload.h"
 #include "support/fakeserialport.h"
 #include "support/mainwindowfixture.h"
 #include "support/scripteddialogs.h"
@@ -267,6 +270,52 @@ private slots:
         rig.main->toolButton("spbSetting")->click();
         QVERIFY(!rig.main->link().state().LinkUp);
         QTRY_COMPARE_WITH_TIMEOUT(rig.sim.state().value(QLatin1String("hangUps")).toInt(), 1, 5000);
+    }
+
+    // Dialled and connected, the transfer command downloads all data over the modem: the exchange's
+    // blocks arrive in the data.
+    void connectThenDownload() {
+        ModemRig rig;
+        rig.model.name = QStringLiteral("small.ini");
+        QVERIFY2(rig.start({QStringLiteral("connect")}), qPrintable(rig.sim.errorString()));
+        // The exchange's model listed under its number, in place of the shipped model of that number.
+        IniFile startUp(rig.folder.path(QStringLiteral("Init/StartUp.ini")));
+        startUp.writeString(QStringLiteral("PABXVersion"), QString::number(rig.model.model),
+                            rig.model.name + QStringLiteral(",Small,"));
+        QVERIFY(startUp.save());
+
+        rig.dialogs.answer(Answer::Yes);  // the dial's question
+        QVERIFY(dialFromSettings(*rig.main, rig.dialogs, QStringLiteral("1234")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.callEnded(), 10000);
+        QVERIFY(rig.main->link().state().LinkUp);
+
+        rig.main->state().ProgPwdConfirmed = true;  // the password read is tested on its own
+        rig.dialogs.answer(Answer::Yes);            // the model question: the exchange is another model
+        bool downloaded = false;
+        rig.dialogs.onDialog([&](QDialog& dialog) {
+            if (auto* upload = qobject_cast<TfrmUpload*>(&dialog)) {
+                upload->chkAll->setChecked(true);
+                downloaded = finish(upload->spbDownloadClick());
+                upload->reject();
+            }
+            return int(QDialog::Rejected);
+        });
+        rig.main->toolButton("spbDownload")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.main->toolButton("spbDownload")->isEnabled() && !rig.main->lineBusy(),
+                                 30000);
+        QVERIFY2(downloaded, qPrintable(rig.dialogs.texts().join(QLatin1Char('|'))));
+
+        const QByteArray memory = rig.sim.memory();
+        const QByteArray image = rig.main->document().image().toByteArray();
+        QCOMPARE(image.left(11).toHex(), memory.left(11).toHex());
+        for (qsizetype k = 0; k + 1 < rig.model.blocks.size(); ++k) {
+            const SmallModel::Range block = rig.model.blocks.at(k);
+            QCOMPARE(image.mid(block.address, block.length).toHex(),
+                     memory.mid(block.address, block.length).toHex());
+        }
+        QVERIFY(rig.main->document().isModified());
+        QCOMPARE(rig.sim.state().value(QLatin1String("dialled")).toArray(),
+                 QJsonArray{QStringLiteral("T,,1234,")});
     }
 };
 
