@@ -67,8 +67,11 @@ void TfrmMain::connectToolCommands() {
     for (const auto& [name, handler] : commands) {
         if (QToolButton* b = toolButton(name)) connect(b, &QToolButton::clicked, this, handler);
     }
-    dialogFactories.loader = [](Session& session, QWidget* parent) -> std::unique_ptr<QDialog> {
-        return TfrmLoader::create(session, parent);
+    dialogFactories.loader = [this](Session& session, QWidget* parent) -> std::unique_ptr<QDialog> {
+        std::unique_ptr<TfrmLoader> loader = TfrmLoader::create(session, parent);
+        // The window's link-state pictures follow the upgrade as they follow a transfer.
+        if (loader) connect(loader.get(), &TfrmLoader::pictureChanged, this, &TfrmMain::ShowLinkPicture);
+        return loader;
     };
     // The detail-list buttons of the station and CO line pages.
     if (auto* b = findChild<QAbstractButton*>(QStringLiteral("btnExtDetail")))

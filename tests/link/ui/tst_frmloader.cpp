@@ -1,5 +1,7 @@
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 
 #include "core/inifile.h"
 #include "link/link.h"
+#include "link/linkpictures.h"
 #include "loaderrig.h"
 #include "mainwindow/frmmain.h"
 #include "support/fakeserialport.h"
@@ -292,15 +295,25 @@ private slots:
         auto main = test::NewMainWindow(std::make_unique<test::FakeSerialPort>());
         bool loaderShown = false;
         bool modeDuring = false;
+        QImage shownWhileSending;
         dialogs.onDialog([&](QDialog& dialog) {
-            loaderShown = qobject_cast<TfrmLoader*>(&dialog) != nullptr;
+            auto* loader = qobject_cast<TfrmLoader*>(&dialog);
+            loaderShown = loader != nullptr;
             modeDuring = main->session().loader().LoaderMode;
+            // The window's link-state picture follows the loader's.
+            if (loader) emit loader->pictureChanged(LinkPicture::Uploading);
+            shownWhileSending = main->imgConnStatus->pixmap().toImage();
             return 0;
         });
         main->spbLoaderClick();
         QVERIFY(loaderShown);
         QVERIFY(modeDuring);
         QVERIFY(!main->session().loader().LoaderMode);
+        const QImage uploading(
+            folder.path(QStringLiteral("icons/") + LinkPictureFile(LinkPicture::Uploading, 0)));
+        QVERIFY(!uploading.isNull());
+        QCOMPARE(shownWhileSending.convertToFormat(QImage::Format_ARGB32),
+                 uploading.convertToFormat(QImage::Format_ARGB32));
     }
 };
 
