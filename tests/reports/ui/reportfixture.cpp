@@ -36,9 +36,10 @@ bool ReportFixture::open(const QString& dataFile) {
     main->state().LanguageFile = folder.path(QStringLiteral("Init/English.ini"));
     main->document().replaceAll(readFile(folder.path(QStringLiteral("dbf/") + dataFile)));
     main->document().setModified(false);
-    if (!main->IdentifyModel()) return false;
+    // As the program does it: the language applied at the login, then the data identified and shown.
     LoadMessageStrings(main->texts(), main->state().LanguageFile);
     main->LoadMainFormLanguage(main->state().LanguageFile);
+    if (!main->IdentifyModel()) return false;
     main->RefreshAllZoneViews();
     return true;
 }

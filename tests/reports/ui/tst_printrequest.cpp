@@ -120,6 +120,12 @@ private slots:
         }
         for (int p = 0; p < pages.size(); ++p)
             QVERIFY(test::TextLines(pages[p]).last().endsWith(QLatin1Char(' ') + QString::number(p + 1)));
+        // The title band names the model and the firmware version as the System page shows them.
+        const QString title = test::TextLines(pages[0]).mid(0, 2).join(QLatin1Char(' ')).simplified();
+        QVERIFY2(title.contains(QStringLiteral("Model: QX-824")), qPrintable(title));
+        QVERIFY2(title.contains(QStringLiteral("Firmware version: ") +
+                                QString::fromLatin1(w.f.main->document().bytes(2, 4)).simplified()),
+                 qPrintable(title));
         // The first page: the title band, 52 detail rows, the footer.
         int onFirst = 0;
         for (int i = 0; i < kFirstPageRows; ++i) onFirst += rows[size_t(i)][0].isEmpty() ? 0 : 1;
