@@ -138,6 +138,64 @@ private slots:
         QVERIFY(!png.isEmpty());
     }
 
+    // Every item of the print menu on every shipped model, through the menu to a PDF file: rows that
+    // begin with the report's heading, as many pages as the rows fill, the page numbers in the footers,
+    // no message, and the table left with its marker row.
+    void everyItemOnEveryModel_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("heading");
+        const std::pair<const char*, const char*> items[] = {
+            {"Z1002", "Zone 100: System timers"},
+            {"Z2002", "Zone 200: System features"},
+            {"Z3002", "Zone 300 settings"},
+            {"Z4003", "Zone 400 settings"},
+            {"Z5002", "Zone 500 station settings"},
+            {"Z6003", "Zone 600 CO line settings"},
+            {"FAC1", "Zone 403: Forced account codes"},
+            {"KeyPad2", "Zone 500 Key Group Assignment(For KP)"},
+            {"SPD1", "System speed dial"},
+            {"ALLData1", "Zone 100: System timers"},
+        };
+        for (const char* file : {"QX824.QVR", "QX816F.QVR", "QX2496.QVR", "QX1228.QVR", "QX1648F.QVR"})
+            for (const auto& [item, heading] : items)
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(file), QLatin1String(item))))
+                    << QString::fromLatin1(file) << QString::fromLatin1(item) << QString::fromLatin1(heading);
+    }
+    void everyItemOnEveryModel() {
+        QFETCH(QString, file);
+        QFETCH(QString, item);
+        QFETCH(QString, heading);
+        PrintWindow w;
+        QVERIFY(w.f.open(file));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        std::vector<ReportRowTexts> rows;
+        w.f.main->dialogFactories.printReport = [&](TfrmMain& main, const QString& name) {
+            main.printReport(name, [&](const ReportForm& form, QWidget*) {
+                rows = form.rows();
+                QString error;
+                QVERIFY2(form.writePdf(pdf, &error), qPrintable(error));
+            });
+        };
+        QAction* action = w.f.main->mnuPrint->findChild<QAction*>(item);
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY2(w.f.dialogs.texts().isEmpty(), qPrintable(w.f.dialogs.texts().join('\n')));
+        QVERIFY(!rows.empty());
+        QCOMPARE(rows.front()[0], heading);
+        QVERIFY(!waitBoxOpen());
+        QCOMPARE(w.tableRows(), kMarkerOnly);
+
+        QString error;
+        const QStringList pages = test::PdfPages(pdf, &error);
+        QVERIFY2(!pages.isEmpty(), qPrintable(error));
+        QCOMPARE(pages.size(), ReportPageCount(int(rows.size())));
+        for (int p = 0; p < pages.size(); ++p)
+            QVERIFY(test::TextLines(pages[p]).last().endsWith(QLatin1Char(' ') + QString::number(p + 1)));
+    }
+
     // The real preview: modal, with the report's pages; closing it leaves the marker row alone.
     void previewShowsThePages() {
         PrintWindow w;
