@@ -163,6 +163,7 @@ private slots:
         auto main = NewMainWindow();
         QVERIFY(main->openPort(2400));
         bool opened = false;
+        bool finished = false;
         dialogs.onDialog([&](QDialog& dialog) {
             auto* clock = qobject_cast<TfrmTmrSync*>(&dialog);
             if (!clock) return int(QDialog::Rejected);
@@ -172,11 +173,12 @@ private slots:
             clock->cboDOW->setCurrentIndex(2);
             bool done = false;
             QCoro::connect(clock->btnManualClick(), clock, [&done] { done = true; });
-            QTest::qWaitFor([&done] { return done; }, 10000);
+            finished = QTest::qWaitFor([&done] { return done; }, 10000);
             return clock->result();
         });
         main->toolButton("spbTimer")->click();
         QVERIFY(opened);
+        QVERIFY(finished);
         const QJsonObject clock = sim.clock();
         QCOMPARE(clock.value(QLatin1String("text")).toString(), QStringLiteral("2011-06-28 14:05:09"));
         QCOMPARE(clock.value(QLatin1String("dayOfWeek")).toInt(), 2);
