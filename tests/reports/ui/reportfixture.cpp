@@ -63,4 +63,39 @@ std::vector<ReportDatabase::Row> ReportFixture::build(PrintItem item,
     return result;
 }
 
+QString ReportHeading(PrintItem item) {
+    switch (item) {
+        case PrintItem::Z100:
+        case PrintItem::AllData:
+            return QStringLiteral("Zone 100: System timers");
+        case PrintItem::Z200:
+            return QStringLiteral("Zone 200: System features");
+        case PrintItem::Z300:
+            return QStringLiteral("Zone 300 settings");
+        case PrintItem::Z400:
+            return QStringLiteral("Zone 400 settings");
+        case PrintItem::Z500:
+            return QStringLiteral("Zone 500 station settings");
+        case PrintItem::Z600:
+            return QStringLiteral("Zone 600 CO line settings");
+        case PrintItem::Fac:
+            return QStringLiteral("Zone 403: Forced account codes");
+        case PrintItem::KeyPad:
+            return QStringLiteral("Zone 500 Key Group Assignment(For KP)");
+        case PrintItem::Spd:
+            return QStringLiteral("System speed dial");
+    }
+    return {};
+}
+
+QStringList AllDataHeadings(bool dssConsoles) {
+    QStringList headings;
+    for (PrintItem item : {PrintItem::Z100, PrintItem::Z200, PrintItem::Z300, PrintItem::Z400,
+                           PrintItem::Z500, PrintItem::Z600, PrintItem::Fac, PrintItem::KeyPad})
+        headings << ReportHeading(item);
+    if (dssConsoles) headings << QStringLiteral("Zone 501 Key Group Assignment(For DSS)");
+    headings << ReportHeading(PrintItem::Spd);
+    return headings;
+}
+
 }  // namespace pabx::test

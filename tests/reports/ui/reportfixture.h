@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -34,5 +35,11 @@ public:
     std::unique_ptr<TfrmMain> main;
     ReportDatabase database;
 };
+
+// The first row of a report in English: its heading (ALL Data begins with Zone100's).
+QString ReportHeading(PrintItem item);
+// The section headings of ALL Data in their order; the DSS consoles' key section only on a model
+// that has consoles.
+QStringList AllDataHeadings(bool dssConsoles);
 
 }  // namespace pabx::test

@@ -85,15 +85,7 @@ private slots:
         QVERIFY2(w.f.dialogs.texts().isEmpty(), qPrintable(w.f.dialogs.texts().join('\n')));
 
         // The section headings in the Part's order, each the first row of a page.
-        const QStringList headings{QStringLiteral("Zone 100: System timers"),
-                                   QStringLiteral("Zone 200: System features"),
-                                   QStringLiteral("Zone 300 settings"),
-                                   QStringLiteral("Zone 400 settings"),
-                                   QStringLiteral("Zone 500 station settings"),
-                                   QStringLiteral("Zone 600 CO line settings"),
-                                   QStringLiteral("Zone 403: Forced account codes"),
-                                   QStringLiteral("Zone 500 Key Group Assignment(For KP)"),
-                                   QStringLiteral("System speed dial")};
+        const QStringList headings = test::AllDataHeadings(false);
         QList<int> starts;
         for (const QString& heading : headings) {
             auto it = std::find_if(rows.begin(), rows.end(),
@@ -145,23 +137,12 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("heading");
-        const std::pair<const char*, const char*> items[] = {
-            {"Z1002", "Zone 100: System timers"},
-            {"Z2002", "Zone 200: System features"},
-            {"Z3002", "Zone 300 settings"},
-            {"Z4003", "Zone 400 settings"},
-            {"Z5002", "Zone 500 station settings"},
-            {"Z6003", "Zone 600 CO line settings"},
-            {"FAC1", "Zone 403: Forced account codes"},
-            {"KeyPad2", "Zone 500 Key Group Assignment(For KP)"},
-            {"SPD1", "System speed dial"},
-            {"ALLData1", "Zone 100: System timers"},
-        };
         for (const char* file : {"QX824.QVR", "QX816F.QVR", "QX2496.QVR", "QX1228.QVR", "QX1648F.QVR"})
-            for (const auto& [item, heading] : items)
+            for (const PrintMenuItem& entry : PrintMenuItems())
                 QTest::newRow(
-                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(file), QLatin1String(item))))
-                    << QString::fromLatin1(file) << QString::fromLatin1(item) << QString::fromLatin1(heading);
+                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(file), QLatin1String(entry.name))))
+                    << QString::fromLatin1(file) << QString::fromLatin1(entry.name)
+                    << test::ReportHeading(entry.item);
     }
     void everyItemOnEveryModel() {
         QFETCH(QString, file);

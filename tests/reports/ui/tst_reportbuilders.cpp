@@ -274,16 +274,7 @@ private slots:
         QList<int> progress;
         const std::vector<Row> rows = f.build(PrintItem::AllData, [&](int p) { progress << p; });
         QCOMPARE(progress, (QList<int>{20, 30, 40, 50, 60, 70, 80, 90, 100}));
-        const QStringList headings{QStringLiteral("Zone 100: System timers"),
-                                   QStringLiteral("Zone 200: System features"),
-                                   QStringLiteral("Zone 300 settings"),
-                                   QStringLiteral("Zone 400 settings"),
-                                   QStringLiteral("Zone 500 station settings"),
-                                   QStringLiteral("Zone 600 CO line settings"),
-                                   QStringLiteral("Zone 403: Forced account codes"),
-                                   QStringLiteral("Zone 500 Key Group Assignment(For KP)"),
-                                   QStringLiteral("Zone 501 Key Group Assignment(For DSS)"),
-                                   QStringLiteral("System speed dial")};
+        const QStringList headings = test::AllDataHeadings(true);
         int last = -1;
         for (const QString& heading : headings) {
             const auto it =
