@@ -29,24 +29,24 @@ private slots:
         QCOMPARE(page.SG_403->RowCount(), codes.rows + 1);
         QCOMPARE(page.SG_403->Cells(0, 7), w.main->state().Zone403RowCaption + QStringLiteral("7"));
         const QByteArray before = w.image();
-        TypeCell(page.SG_403, 1, 2, QStringLiteral("35792468"));
-        QCOMPARE(ChangedBytes(before, w.image()), ByteRange(codes.table.base + 8, 8));
+        TypeIntoCell(page.SG_403, 1, 2, QStringLiteral("35792468"));
+        QCOMPARE(ChangedOffsets(before, w.image()), Offsets(codes.table.base + 8, 8));
         QVERIFY(w.document().isModified());
 
         // The duplicate warning: the same eight digits typed into row 5 write and warn, naming row 2.
         page.chkDup->setChecked(true);
         w.dialogs.clear();
-        TypeCell(page.SG_403, 1, 5, QStringLiteral("35792468"));
+        TypeIntoCell(page.SG_403, 1, 5, QStringLiteral("35792468"));
         QCOMPARE(w.document().bytes(codes.table.base + 32, 8), w.document().bytes(codes.table.base + 8, 8));
         QCOMPARE(w.dialogs.texts().size(), 1);
         QCOMPARE(w.dialogs.texts().first(),
                  w.main->texts().messageString(31) + QLatin1Char(' ') + page.SG_403->Cells(0, 2));
         // Empty codes never warn; with the box unchecked nothing is compared.
         w.dialogs.clear();
-        TypeCell(page.SG_403, 1, 6, QStringLiteral("dddddddd"));
-        TypeCell(page.SG_403, 1, 7, QStringLiteral("dddddddd"));
+        TypeIntoCell(page.SG_403, 1, 6, QStringLiteral("dddddddd"));
+        TypeIntoCell(page.SG_403, 1, 7, QStringLiteral("dddddddd"));
         page.chkDup->setChecked(false);
-        TypeCell(page.SG_403, 1, 8, QStringLiteral("35792468"));
+        TypeIntoCell(page.SG_403, 1, 8, QStringLiteral("35792468"));
         QCOMPARE(w.dialogs.texts(), QStringList());
     }
 
@@ -60,8 +60,8 @@ private slots:
                  ZoneDigitsText(w.document().bytes(tables[0].base + 11 * 15, 11)));
         // Column 3 (Zone408), row 2: the codes 1, 2, 3 at Zone408 + 3, + 4, + 5; a fourth is refused.
         const QByteArray before = w.image();
-        TypeCell(page.SG_406411, 3, 2, QStringLiteral("1234"));
-        QCOMPARE(ChangedBytes(before, w.image()), ByteRange(tables[2].base + 3, 3));
+        TypeIntoCell(page.SG_406411, 3, 2, QStringLiteral("1234"));
+        QCOMPARE(ChangedOffsets(before, w.image()), Offsets(tables[2].base + 3, 3));
         QCOMPARE(w.document().bytes(tables[2].base + 3, 3), QByteArray("\x01\x02\x03"));
         QCOMPARE(page.SG_406411->Cells(3, 2), QStringLiteral("123"));
     }

@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(c.page.mskCOName->text(), QStringLiteral("City line 01"));
         const QByteArray before = w.image();
         for (int line = 0; line < c.page.CB_600CO->count(); ++line) {
-            ChooseListItem(c.page.CB_600CO, line);
+            ChooseItem(c.page.CB_600CO, line);
             QCOMPARE(c.line(), line);
             QCOMPARE(c.page.mskCOName->text(), c.name(line));
             for (int k = 0; k < 8; ++k)
@@ -72,10 +72,10 @@ private slots:
                     c.page.SG_600601->Cells(col, 2),
                     w.main->directory().stationText(w.document().byte(*c.zones.stationByte(2, line, col))));
         }
-        ChooseListItem(c.page.CB_600CO, 9);
+        ChooseItem(c.page.CB_600CO, 9);
         QCOMPARE(c.page.mskCOName->text(), QStringLiteral("ISDN B2     "));
         w.main->PageControl1->setCurrentWidget(&c.page);
-        ChooseListItem(c.page.CB_600CO, 0);
+        ChooseItem(c.page.CB_600CO, 0);
         w.main->spbNextClick();
         QCOMPARE(c.line(), 1);
         QCOMPARE(c.page.mskCOName->text(), QStringLiteral("City line 02"));
@@ -86,7 +86,7 @@ private slots:
     void settingEditors() {
         PageWindow w(QStringLiteral("QX1228.QVR"));
         CoLines c(w);
-        ChooseListItem(c.page.CB_600CO, 2);
+        ChooseItem(c.page.CB_600CO, 2);
         const QList<QPair<QComboBox*, QPair<CoSetting, int>>> cases{
             {c.page.CB_604[1], {CoSetting::Zone604, 1}}, {c.page.CB_604[6], {CoSetting::Zone604, 6}},
             {c.page.CB_605, {CoSetting::Zone605, 0}},    {c.page.CB_609, {CoSetting::Zone609, 0}},
@@ -97,8 +97,8 @@ private slots:
             w.document().setModified(false);
             const QByteArray before = w.image();
             const int item = combo->count() - 1;
-            ChooseListItem(combo, item);
-            QVERIFY2(ChangedBytes(before, w.image()).size() <= 1, qPrintable(combo->objectName()));
+            ChooseItem(combo, item);
+            QVERIFY2(ChangedOffsets(before, w.image()).size() <= 1, qPrintable(combo->objectName()));
             QCOMPARE(c.read(place.first, place.second), std::optional(item));
             // The other nibble stays.
             QCOMPARE(uint8_t(w.document().byte(bits.offset) & ~(0xF << bits.lo)), other);
@@ -109,14 +109,14 @@ private slots:
     void names() {
         PageWindow w(QStringLiteral("QX1228.QVR"));
         CoLines c(w);
-        ChooseListItem(c.page.CB_600CO, 4);
+        ChooseItem(c.page.CB_600CO, 4);
         const int name = *c.zones.nameBytes(4);
         const QByteArray before = w.image();
         c.page.mskCOName->clear();
         c.page.mskCOName->setFocus();
         QTest::keyClicks(c.page.mskCOName, QStringLiteral("AB"));
         QCOMPARE(w.document().bytes(name, 12), QByteArray("AB          "));
-        for (int offset : ChangedBytes(before, w.image())) QVERIFY(offset >= name && offset < name + 12);
+        for (int offset : ChangedOffsets(before, w.image())) QVERIFY(offset >= name && offset < name + 12);
         c.page.mskCOName->setText(QStringLiteral("A\u0416"));
         emit c.page.mskCOName->textEdited(c.page.mskCOName->text());
         QCOMPARE(w.document().bytes(name, 12), QByteArray("AB          "));
@@ -127,30 +127,30 @@ private slots:
         PageWindow w(QStringLiteral("QX1228.QVR"));
         CoLines c(w);
         QByteArray before = w.image();
-        TypeCell(c.page.SG_603, 4, 2, QStringLiteral("7"));
-        QCOMPARE(ChangedBytes(before, w.image()).value(0, *c.zones.z603.cell(2, 4)),
+        TypeIntoCell(c.page.SG_603, 4, 2, QStringLiteral("7"));
+        QCOMPARE(ChangedOffsets(before, w.image()).value(0, *c.zones.z603.cell(2, 4)),
                  *c.zones.z603.cell(2, 4));
         QCOMPARE(w.document().byte(*c.zones.z603.cell(2, 4)), uint8_t(7));
         QCOMPARE(c.page.CB_603->currentIndex(), 7);
-        TypeCell(c.page.SG_603, 4, 2, QStringLiteral("13"));
+        TypeIntoCell(c.page.SG_603, 4, 2, QStringLiteral("13"));
         QCOMPARE(w.document().byte(*c.zones.z603.cell(2, 4)), uint8_t(0));
         QCOMPARE(c.page.SG_603->Cells(4, 2), QStringLiteral("00"));
 
         // Row 2 of the CO line grid edits Zone601 of the chosen line.
-        ChooseListItem(c.page.CB_600CO, 1);
+        ChooseItem(c.page.CB_600CO, 1);
         const int number = w.main->directory().ExtNo[w.main->directory().PortOfListPos[3]];
         before = w.image();
-        TypeCell(c.page.SG_600601, 3, 2, QString::number(number));
-        QCOMPARE(ChangedBytes(before, w.image()).value(0, *c.zones.stationByte(2, 1, 3)),
+        TypeIntoCell(c.page.SG_600601, 3, 2, QString::number(number));
+        QCOMPARE(ChangedOffsets(before, w.image()).value(0, *c.zones.stationByte(2, 1, 3)),
                  *c.zones.stationByte(2, 1, 3));
         QCOMPARE(w.document().byte(*c.zones.stationByte(2, 1, 3)), w.main->directory().PortOfListPos[3]);
 
         before = w.image();
         c.page.SG_602->setCurrentCell(2, 1);
-        ChooseListItem(c.page.CB_602, 0);
+        ChooseItem(c.page.CB_602, 0);
         QCOMPARE(w.document().byte(*c.zones.z602.cell(1, 2)), uint8_t(0));
         QCOMPARE(c.page.SG_602->Cells(2, 1), QStringLiteral("0000"));
-        for (int offset : ChangedBytes(before, w.image())) QCOMPARE(offset, *c.zones.z602.cell(1, 2));
+        for (int offset : ChangedOffsets(before, w.image())) QCOMPARE(offset, *c.zones.z602.cell(1, 2));
     }
 
     // Model 10: the extra digit first, in the low nibble of its byte; choosing it changes that nibble only.
@@ -162,27 +162,27 @@ private slots:
         QCOMPARE(places->indexOf(c.page2.CB_610[0]), 0);
         QCOMPARE(places->indexOf(c.page2.CB_610[2]), 2);
         QCOMPARE(c.page2.CB_610611No->count(), 60);
-        ChooseListItem(c.page2.CB_610611No, 4);
+        ChooseItem(c.page2.CB_610611No, 4);
         QCOMPARE(c.page2.CB_610[0]->currentIndex(), 2);
         QCOMPARE(c.page2.CB_610[1]->currentIndex(), 0);
         QCOMPARE(c.page2.CB_610[2]->currentIndex(), 5);
         const BitPlace extra = *isdn.extraDigit(4);
         const uint8_t high = w.document().byte(extra.offset) & 0xF0;
         QByteArray before = w.image();
-        ChooseListItem(c.page2.CB_610[0], 7);
-        QCOMPARE(ChangedBytes(before, w.image()), QList<int>{extra.offset});
+        ChooseItem(c.page2.CB_610[0], 7);
+        QCOMPARE(ChangedOffsets(before, w.image()), QList<int>{extra.offset});
         QCOMPARE(w.document().byte(extra.offset), uint8_t(high | 7));
         QVERIFY(w.document().isModified());
 
         before = w.image();
-        ChooseListItem(c.page2.CB_611, 3);
-        QCOMPARE(ChangedBytes(before, w.image()), QList<int>{*isdn.stationByte(4)});
+        ChooseItem(c.page2.CB_611, 3);
+        QCOMPARE(ChangedOffsets(before, w.image()), QList<int>{*isdn.stationByte(4)});
         QCOMPARE(w.document().byte(*isdn.stationByte(4)), w.main->directory().PortOfListPos[2]);
-        ChooseListItem(c.page2.CB_618_No, 2);
+        ChooseItem(c.page2.CB_618_No, 2);
         before = w.image();
-        ChooseListItem(c.page2.CB_618, 0);
+        ChooseItem(c.page2.CB_618, 0);
         QCOMPARE(w.document().byte(*isdn.callBackByte(2)), uint8_t(0));
-        for (int offset : ChangedBytes(before, w.image())) QCOMPARE(offset, *isdn.callBackByte(2));
+        for (int offset : ChangedOffsets(before, w.image())) QCOMPARE(offset, *isdn.callBackByte(2));
     }
 
     // Model 3: the two Zone610 digits first, the extra digit (a high nibble) last.
@@ -194,11 +194,11 @@ private slots:
         QCOMPARE(places->indexOf(page.CB_610[2]), 1);
         QCOMPARE(places->indexOf(page.CB_610[0]), 2);
         const IsdnEntries& isdn = w.main->isdnView->entries();
-        ChooseListItem(page.CB_610611No, 4);
+        ChooseItem(page.CB_610611No, 4);
         QCOMPARE(page.CB_610[0]->currentIndex(), 2);  // entry 5 dials 205
         const BitPlace extra = *isdn.extraDigit(4);
         const uint8_t low = w.document().byte(extra.offset) & 0x0F;
-        ChooseListItem(page.CB_610[0], 7);
+        ChooseItem(page.CB_610[0], 7);
         QCOMPARE(w.document().byte(extra.offset), uint8_t(0x70 | low));
     }
 
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(grid->Cells(0, 1), QStringLiteral("CO.01"));
         QCOMPARE(grid->Cells(1, 10), c.name(9));
         // An open list keeps its rows until it is shown again.
-        ChooseListItem(c.page.CB_600CO, 0);
+        ChooseItem(c.page.CB_600CO, 0);
         c.page.mskCOName->clear();
         c.page.mskCOName->setFocus();
         QTest::keyClicks(c.page.mskCOName, QStringLiteral("X"));

@@ -47,7 +47,7 @@ struct Station {
     int offset(StationSetting s, int index = 0) const { return zones.place(s, port(), index)->offset; }
     // Shows the port of a list row as a user's choice in CB_Port does, with the data clean.
     void showRow(int row) {
-        ChooseListItem(page.CB_Port, row);
+        ChooseItem(page.CB_Port, row);
         w.document().setModified(false);
     }
 };
@@ -68,7 +68,7 @@ private slots:
         Station s(w);
         const QByteArray before = w.image();
         for (int row = 0; row < s.page.CB_Port->count(); ++row) {
-            ChooseListItem(s.page.CB_Port, row);
+            ChooseItem(s.page.CB_Port, row);
             QCOMPARE(s.page.CB_STNo->currentIndex(), row);
             const int p = s.port();
             QCOMPARE(p, int(s.directory.PortOfListPos[size_t(row)]));
@@ -95,10 +95,10 @@ private slots:
                 for (size_t i = 1; i < 4; ++i) QCOMPARE(itemOf(s.page.CB_502_STNo[i]), digits[i]);
             }
         }
-        QCOMPARE(ChangedBytes(before, w.image()), QList<int>{});
+        QCOMPARE(ChangedOffsets(before, w.image()), QList<int>{});
         QVERIFY(!w.document().isModified());
         // Record navigation steps through the same list.
-        ChooseListItem(s.page.CB_Port, 0);
+        ChooseItem(s.page.CB_Port, 0);
         w.main->spbNextClick();
         QCOMPARE(s.page.CB_Port->currentIndex(), 1);
         QCOMPARE(s.page.CB_STNo->currentIndex(), 1);
@@ -130,8 +130,8 @@ private slots:
         for (const Case& c : cases) {
             w.document().setModified(false);
             const QByteArray before = w.image();
-            ChooseListItem(c.combo, c.item);
-            const QList<int> changed = ChangedBytes(before, w.image());
+            ChooseItem(c.combo, c.item);
+            const QList<int> changed = ChangedOffsets(before, w.image());
             QVERIFY2(changed.size() <= 1, qPrintable(c.combo->objectName()));
             if (!changed.isEmpty()) QCOMPARE(changed.first(), s.offset(c.setting, c.index));
             QCOMPARE(s.read(c.setting, c.index), std::optional(c.value));
@@ -142,7 +142,7 @@ private slots:
         const QByteArray before = w.image();
         const bool was = s.page.chk506[3]->isChecked();
         QTest::mouseClick(s.page.chk506[3], Qt::LeftButton);
-        QCOMPARE(ChangedBytes(before, w.image()), QList<int>{s.offset(StationSetting::Zone506)});
+        QCOMPARE(ChangedOffsets(before, w.image()), QList<int>{s.offset(StationSetting::Zone506)});
         QCOMPARE(s.read(StationSetting::Zone506, 3), std::optional(was ? 0 : 1));
         QVERIFY(w.document().isModified());
     }
@@ -154,8 +154,8 @@ private slots:
         s.page.SG_509->setCurrentCell(1, 1);
         QVERIFY(s.page.CB_509->count() > 1);
         const QByteArray before = w.image();
-        ChooseListItem(s.page.CB_509, 1);
-        QCOMPARE(ChangedBytes(before, w.image()), QList<int>{s.offset(StationSetting::Zone509Second)});
+        ChooseItem(s.page.CB_509, 1);
+        QCOMPARE(ChangedOffsets(before, w.image()), QList<int>{s.offset(StationSetting::Zone509Second)});
         QCOMPARE(s.page.SG_509->Cells(1, 1), s.page.CB_509->itemText(1));
     }
 
@@ -169,7 +169,7 @@ private slots:
         s.page.mskSTName->setFocus();
         QTest::keyClicks(s.page.mskSTName, QStringLiteral("AB"));
         QCOMPARE(w.document().bytes(name, 12), QByteArray("AB          "));
-        for (int offset : ChangedBytes(before, w.image())) QVERIFY(offset >= name && offset < name + 12);
+        for (int offset : ChangedOffsets(before, w.image())) QVERIFY(offset >= name && offset < name + 12);
         QVERIFY(w.document().isModified());
         // Longer than twelve characters: cut to twelve.
         QTest::keyClicks(s.page.mskSTName, QStringLiteral("CDEFGHIJKLMNOP"));
@@ -194,21 +194,21 @@ private slots:
         QVERIFY(other >= 100 && other != s.directory.ExtNo[size_t(p)]);
         QByteArray before = w.image();
         // Three digits: the hundreds are in box 2. Choose the other port's tens and units.
-        ChooseListItem(s.page.CB_502_STNo[1], other / 100);
-        ChooseListItem(s.page.CB_502_STNo[2], other / 10 % 10);
+        ChooseItem(s.page.CB_502_STNo[1], other / 100);
+        ChooseItem(s.page.CB_502_STNo[2], other / 10 % 10);
         w.dialogs.clear();
-        ChooseListItem(s.page.CB_502_STNo[3], other % 10);
+        ChooseItem(s.page.CB_502_STNo[3], other % 10);
         QCOMPARE(w.dialogs.texts(), QStringList{w.main->texts().messageString(29)});
         QCOMPARE(w.document().word(word), uint16_t(s.directory.ExtNo[size_t(p)]));
         QVERIFY(w.document().isModified());
         QCOMPARE(itemOf(s.page.CB_502_STNo[3]), s.directory.ExtNo[size_t(p)] % 10);
 
         before = w.image();
-        ChooseListItem(s.page.CB_502_STNo[1], 2);
-        ChooseListItem(s.page.CB_502_STNo[2], 9);
-        ChooseListItem(s.page.CB_502_STNo[3], 9);
+        ChooseItem(s.page.CB_502_STNo[1], 2);
+        ChooseItem(s.page.CB_502_STNo[2], 9);
+        ChooseItem(s.page.CB_502_STNo[3], 9);
         QCOMPARE(w.document().word(word), uint16_t(299));
-        for (int offset : ChangedBytes(before, w.image())) QVERIFY(offset == word || offset == word + 1);
+        for (int offset : ChangedOffsets(before, w.image())) QVERIFY(offset == word || offset == word + 1);
         QCOMPARE(s.page.CB_Port->currentIndex(), 0);
         QVERIFY(s.page.CB_STNo->currentText().endsWith(QStringLiteral("299")));
         QCOMPARE(s.directory.ExtNo[size_t(p)], 299);
@@ -223,16 +223,16 @@ private slots:
         const int p = s.port();
         const int master = s.offset(StationSetting::Master);
         const uint8_t stored = w.document().byte(master);
-        ChooseListItem(s.page.CB_502_STType, StationZones::DssConsoleType);
+        ChooseItem(s.page.CB_502_STType, StationZones::DssConsoleType);
         QCOMPARE(s.read(StationSetting::Type), std::optional<int>(StationZones::DssConsoleType));
         QCOMPARE(w.document().word(*s.zones.numberWord(p)), uint16_t(0));
         QVERIFY(!s.page.cboDSS->isHidden());
         QVERIFY(s.page.CB_502_STNo[3]->isHidden());
         QCOMPARE(w.document().byte(master), stored);
         QVERIFY(s.page.cboDSS->count() > 2);
-        ChooseListItem(s.page.cboDSS, 2);
+        ChooseItem(s.page.cboDSS, 2);
         QCOMPARE(w.document().byte(master), s.directory.DssPortOfItem[2]);
-        ChooseListItem(s.page.cboDSS, 0);
+        ChooseItem(s.page.cboDSS, 0);
         QCOMPARE(w.document().byte(master), uint8_t(0));
         QCOMPARE(s.page.cboDSS->currentIndex(), 0);  // a console without a master
     }
@@ -242,25 +242,25 @@ private slots:
         Station s(w);
         s.showRow(2);
         QVERIFY(!s.page.opt508_2->isHidden());
-        ChooseListItem(s.page.CB_508_1, 3);
+        ChooseItem(s.page.CB_508_1, 3);
         QCOMPARE(s.read(StationSetting::HotLineTarget), std::optional<int>(s.directory.PortOfListPos[2]));
         // Entering the speed-dial button clears the target; checking it sets the kind bit.
         QByteArray before = w.image();
         QTest::mouseClick(s.page.opt508_2, Qt::LeftButton);
         QCOMPARE(s.read(StationSetting::HotLineTarget), std::optional(0));
         QCOMPARE(s.read(StationSetting::HotLineKind), std::optional(1));
-        QCOMPARE(ChangedBytes(before, w.image()), (QList<int>{s.offset(StationSetting::HotLineTarget),
-                                                              s.offset(StationSetting::HotLineKind)}));
+        QCOMPARE(ChangedOffsets(before, w.image()), (QList<int>{s.offset(StationSetting::HotLineTarget),
+                                                                s.offset(StationSetting::HotLineKind)}));
         QVERIFY(s.page.CB_508_2->isEnabled());
         QVERIFY(!s.page.CB_508_1->isEnabled());
-        ChooseListItem(s.page.CB_508_2, 1);
+        ChooseItem(s.page.CB_508_2, 1);
         QCOMPARE(s.read(StationSetting::HotLineTarget), std::optional(1));
         QCOMPARE(s.page.CB_508_2->currentText(), QStringLiteral("SPD: 100"));
         // Another port and back: shown as stored, nothing written.
         w.document().setModified(false);
         before = w.image();
-        ChooseListItem(s.page.CB_Port, 3);
-        ChooseListItem(s.page.CB_Port, 2);
+        ChooseItem(s.page.CB_Port, 3);
+        ChooseItem(s.page.CB_Port, 2);
         QVERIFY(s.page.opt508_2->isChecked());
         QCOMPARE(s.page.CB_508_2->currentIndex(), 1);
         QCOMPARE(w.image(), before);
@@ -316,7 +316,7 @@ private slots:
                                            StationSetting::TimeLimit, StationSetting::FacGroup})
                 allowed << s.zones.place(setting, p)->offset;
         }
-        for (int offset : ChangedBytes(before, w.image())) QVERIFY(allowed.contains(offset));
+        for (int offset : ChangedOffsets(before, w.image())) QVERIFY(allowed.contains(offset));
         QCOMPARE(s.port(), source);
     }
 
@@ -341,14 +341,14 @@ private slots:
         s.showRow(4);
         s.page.mskSTName->clear();
         QTest::keyClicks(s.page.mskSTName, QStringLiteral("Saved name"));
-        ChooseListItem(s.page.CB_504[5], 6);
-        TypeCell(w.main->zone400Page1->SG_400, 2, 1,
-                 QString::number(s.directory.ExtNo[s.directory.PortOfListPos[7]]));
-        ChooseListItem(w.main->coLinePage1->CB_600CO, 3);
+        ChooseItem(s.page.CB_504[5], 6);
+        TypeIntoCell(w.main->zone400Page1->SG_400, 2, 1,
+                     QString::number(s.directory.ExtNo[s.directory.PortOfListPos[7]]));
+        ChooseItem(w.main->coLinePage1->CB_600CO, 3);
         w.main->coLinePage1->mskCOName->clear();
         QTest::keyClicks(w.main->coLinePage1->mskCOName, QStringLiteral("Saved line"));
-        ChooseListItem(w.main->coLinePage2->CB_610611No, 6);
-        ChooseListItem(w.main->coLinePage2->CB_610[1], 8);
+        ChooseItem(w.main->coLinePage2->CB_610611No, 6);
+        ChooseItem(w.main->coLinePage2->CB_610[1], 8);
         const QString path = w.folder.path(QStringLiteral("dbf/saved.qvr"));
         w.dialogs.answerFileName(path);
         w.main->spbSaveClick();
@@ -361,14 +361,14 @@ private slots:
         w.dialogs.answerFileName(path);
         w.main->spbOpenClick();
         QCOMPARE(w.image(), saved);
-        ChooseListItem(s.page.CB_Port, 4);
+        ChooseItem(s.page.CB_Port, 4);
         QCOMPARE(s.page.mskSTName->text(), QStringLiteral("Saved name  "));
         QCOMPARE(s.page.CB_504[5]->currentIndex(), 6);
         QCOMPARE(w.main->zone400Page1->SG_400->Cells(2, 1),
                  QString::number(s.directory.ExtNo[s.directory.PortOfListPos[7]]));
-        ChooseListItem(w.main->coLinePage1->CB_600CO, 3);
+        ChooseItem(w.main->coLinePage1->CB_600CO, 3);
         QCOMPARE(w.main->coLinePage1->mskCOName->text(), QStringLiteral("Saved line  "));
-        ChooseListItem(w.main->coLinePage2->CB_610611No, 6);
+        ChooseItem(w.main->coLinePage2->CB_610611No, 6);
         QCOMPARE(w.main->coLinePage2->CB_610[1]->currentIndex(), 8);
     }
 

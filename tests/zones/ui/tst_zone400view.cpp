@@ -52,18 +52,18 @@ private slots:
         const uint8_t port = w.main->directory().FindPortByExtension(205);
         QVERIFY(port != 0);
         const QByteArray before = w.image();
-        TypeCell(page.SG_401, 3, 2, QStringLiteral("205"));
-        QCOMPARE(ChangedBytes(before, w.image()), QList<int>{*m.z401.cell(2, 3)});
+        TypeIntoCell(page.SG_401, 3, 2, QStringLiteral("205"));
+        QCOMPARE(ChangedOffsets(before, w.image()), QList<int>{*m.z401.cell(2, 3)});
         QCOMPARE(w.document().byte(*m.z401.cell(2, 3)), port);
         QCOMPARE(page.CB_401->currentIndex(), w.main->directory().itemOfPort(port));
         QVERIFY(w.document().isModified());
         // A number no port has: the cell shows zeros and stores 0.
-        TypeCell(page.SG_401, 3, 2, QStringLiteral("999"));
+        TypeIntoCell(page.SG_401, 3, 2, QStringLiteral("999"));
         QCOMPARE(w.document().byte(*m.z401.cell(2, 3)), uint8_t(0));
         QCOMPARE(page.SG_401->Cells(3, 2), QStringLiteral("000"));
         // A letter resets the text and keeps the byte.
-        TypeCell(page.SG_400, 1, 1, QStringLiteral("2x"));
-        QCOMPARE(ChangedBytes(before, w.image()), QList<int>{*m.z401.cell(2, 3)});
+        TypeIntoCell(page.SG_400, 1, 1, QStringLiteral("2x"));
+        QCOMPARE(ChangedOffsets(before, w.image()), QList<int>{*m.z401.cell(2, 3)});
     }
 
     void comboChoices() {
@@ -72,25 +72,25 @@ private slots:
         Zone400Page1& page = *w.main->zone400Page1;
         QByteArray before = w.image();
         page.SG_402->setCurrentCell(2, 3);
-        ChooseListItem(page.CB_402, 4);
-        QCOMPARE(ChangedBytes(before, w.image()), QList<int>{*m.z402.cell(3, 2)});
+        ChooseItem(page.CB_402, 4);
+        QCOMPARE(ChangedOffsets(before, w.image()), QList<int>{*m.z402.cell(3, 2)});
         QCOMPARE(w.document().byte(*m.z402.cell(3, 2)), uint8_t(4));
         QCOMPARE(page.SG_402->Cells(2, 3), QStringLiteral("4"));
 
         w.document().setModified(false);
         before = w.image();
         page.SG_400->setCurrentCell(5, 2);
-        ChooseListItem(page.CB_400, 3);
+        ChooseItem(page.CB_400, 3);
         const uint8_t port = w.main->directory().PortOfListPos[2];
-        QCOMPARE(ChangedBytes(before, w.image()).value(0, *m.z400.cell(2, 5)), *m.z400.cell(2, 5));
+        QCOMPARE(ChangedOffsets(before, w.image()).value(0, *m.z400.cell(2, 5)), *m.z400.cell(2, 5));
         QCOMPARE(w.document().byte(*m.z400.cell(2, 5)), port);
         QVERIFY(w.document().isModified());
 
         // Zone405: the last cell of the last row is the zone's own byte.
         Zone400Page2& page2 = *w.main->zone400Page2;
         before = w.image();
-        TypeCell(page2.SG_405, 24, 8, QStringLiteral("5"));
-        QCOMPARE(ChangedBytes(before, w.image()), QList<int>{*m.z405.cell(8, 24)});
+        TypeIntoCell(page2.SG_405, 24, 8, QStringLiteral("5"));
+        QCOMPARE(ChangedOffsets(before, w.image()), QList<int>{*m.z405.cell(8, 24)});
         QCOMPARE(w.document().byte(*m.z405.cell(8, 24)), uint8_t(5));
     }
 
