@@ -31,6 +31,12 @@ QByteArray ShownWindow::image() {
     return document().image().toByteArray();
 }
 
+void AddShippedFileRows() {
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"QX824.QVR", "QX816F.QVR", "QX2496.QVR", "QX1228.QVR", "QX1648F.QVR"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
 QList<int> ChangedOffsets(const QByteArray& before, const QByteArray& after) {
     QList<int> offsets;
     for (int i = 0; i < std::min(before.size(), after.size()); ++i)

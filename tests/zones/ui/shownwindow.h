@@ -33,6 +33,8 @@ protected:
     void showOffScreen();
 };
 
+// The column file of a data-driven test, with a row named after each shipped data file.
+void AddShippedFileRows();
 // The offsets at which two images differ.
 QList<int> ChangedOffsets(const QByteArray& before, const QByteArray& after);
 // The offsets from .. from + count - 1.

@@ -27,11 +27,7 @@ class TestSpeedDialView : public QObject {
 
 private slots:
     // Every value the table shows is what the codec reads from the image, for every shipped file.
-    void showsTheImage_data() {
-        QTest::addColumn<QString>("file");
-        for (const char* file : {"QX824.QVR", "QX816F.QVR", "QX2496.QVR", "QX1228.QVR", "QX1648F.QVR"})
-            QTest::newRow(file) << QString::fromLatin1(file);
-    }
+    void showsTheImage_data() { test::AddShippedFileRows(); }
     void showsTheImage() {
         QFETCH(QString, file);
         OpenedWindow w(file);

@@ -19,11 +19,7 @@ class TestZonePagesFuzz : public QObject {
     Q_OBJECT
 
 private slots:
-    void randomImages_data() {
-        QTest::addColumn<QString>("file");
-        for (const char* file : {"QX824.QVR", "QX816F.QVR", "QX2496.QVR", "QX1228.QVR", "QX1648F.QVR"})
-            QTest::newRow(file) << QString::fromLatin1(file);
-    }
+    void randomImages_data() { test::AddShippedFileRows(); }
     void randomImages() {
         QFETCH(QString, file);
         PageWindow w(file);
