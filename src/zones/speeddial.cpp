@@ -109,6 +109,15 @@ SpdCommit CommitSpdName(const QString& text, uint8_t zone227) {
     return commit;
 }
 
+int SpeedDialCount(const Model& model, const DataImage& image) {
+    if (!DataImage::inside(model.Zone225Addr) || !DataImage::inside(model.Zone227Addr)) return 0;
+    const uint8_t size = image.byte(model.Zone225Addr);
+    const auto& table =
+        image.byte(model.Zone227Addr) != 0 ? model.SPDTable227Enable : model.SPDTable227Disable;
+    if (size >= table.size()) return 0;
+    return std::max(0, table[size].A);
+}
+
 SpeedDialLayout SpeedDialLayoutOf(const Model& model, const DataImage& image) {
     SpeedDialLayout layout;
     layout.numberBase = model.ZoneSPDNumber;
@@ -122,8 +131,7 @@ SpeedDialLayout SpeedDialLayoutOf(const Model& model, const DataImage& image) {
         layout.sizeUnknown = true;
         return layout;
     }
-    const auto& table = zone227 != 0 ? model.SPDTable227Enable : model.SPDTable227Disable;
-    const int wanted = std::max(table[layout.zone225].A, 0);
+    const int wanted = SpeedDialCount(model, image);
 
     const int end = speedDialEnd(model);
     const bool namesAfter = layout.nameBase > layout.numberBase;

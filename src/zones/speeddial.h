@@ -48,6 +48,11 @@ SpdCommit CommitSpdNumber(const QString& text);
 // positions behind the text.
 SpdCommit CommitSpdName(const QString& text, uint8_t zone227);
 
+// SPDCount: the number of system speed-dial entries the data provide for, the A figure of the size
+// record that the Zone225 byte chooses, from the names-on table when the Zone227 byte is not 0. A
+// Zone225 byte above 9 chooses no record: no entries.
+int SpeedDialCount(const Model& model, const DataImage& image);
+
 // Where the table lies and how many entries it shows for the Zone225 and Zone227 bytes of an image.
 struct SpeedDialLayout {
     int count = 0;           // entries shown (and edited)

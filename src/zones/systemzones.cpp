@@ -188,15 +188,6 @@ QString Zone200Layout::cellText(const DataImage& image, int row) const {
     return v ? domain(row).text(*v) : QString();
 }
 
-int SpeedDialCodeCount(const Model& model, const DataImage& image) {
-    if (!DataImage::inside(model.Zone225Addr) || !DataImage::inside(model.Zone227Addr)) return 0;
-    const int size = image.byte(model.Zone225Addr);
-    if (size > 9) return 0;
-    const auto& table =
-        image.byte(model.Zone227Addr) != 0 ? model.SPDTable227Enable : model.SPDTable227Disable;
-    return std::max(0, table[size_t(size)].A);
-}
-
 QString HourToText(int hour) {
     if (hour >= 0 && hour <= 12) return QStringLiteral("AM %1H").arg(hour);
     if (hour >= 13 && hour <= 23) return QStringLiteral("PM %1H").arg(hour - 12);

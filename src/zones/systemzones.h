@@ -109,10 +109,6 @@ private:
     int m_zone225 = 0;
 };
 
-// How many speed-dial codes the table of the image has: the Zone225 value's entry of the names-on or
-// the names-off size table (by the Zone227 byte); none for a Zone225 value above 9, which has no entry.
-int SpeedDialCodeCount(const Model& model, const DataImage& image);
-
 // The codes the Zone226 lists offer for a table of count entries: "000" (none), then 100 .. 99 + count.
 QStringList Zone226Choices(int count);
 // The text of the pair after an edit: the two numbers joined by ":".

@@ -152,6 +152,32 @@ private slots:
         }
     }
 
+    void speedDialCountFollowsTheSizeBytes_data() {
+        QTest::addColumn<int>("zone227");
+        QTest::addColumn<int>("zone225");
+        QTest::addColumn<int>("count");
+        QTest::newRow("names off") << 0 << 3 << 40;
+        QTest::newRow("names on") << 1 << 3 << 30;
+        QTest::newRow("names on, any other byte") << 2 << 9 << 120;
+        QTest::newRow("size byte past the tables") << 0 << 10 << 0;
+    }
+    void speedDialCountFollowsTheSizeBytes() {
+        QFETCH(int, zone227);
+        QFETCH(int, zone225);
+        QFETCH(int, count);
+        Model model;
+        model.Zone225Addr = 700;
+        model.Zone227Addr = 702;
+        for (int i = 0; i < 10; ++i) {
+            model.SPDTable227Disable[size_t(i)].A = 10 * (i + 1);
+            model.SPDTable227Enable[size_t(i)].A = 10 * i + (i == 9 ? 30 : 0);
+        }
+        DataImage image;
+        image.setByte(700, uint8_t(zone225));
+        image.setByte(702, uint8_t(zone227));
+        QCOMPARE(SpeedDialCount(model, image), count);
+    }
+
     void specialFormat() {
         using namespace spdformat;
         const QString d30(30, QLatin1Char('d'));

@@ -8,6 +8,7 @@
 #include "support/modelfixture.h"
 #include "support/testprogramfolder.h"
 #include "zones/extensiondirectory.h"
+#include "zones/speeddial.h"
 #include "zones/systemzones.h"
 #include "zones/zonespan.h"
 
@@ -225,12 +226,12 @@ private slots:
         DataImage image;
         image.setByte(model.Zone225Addr, 3);
         image.setByte(model.Zone227Addr, 0);
-        QCOMPARE(SpeedDialCodeCount(model, image), model.SPDTable227Disable[3].A);
+        QCOMPARE(SpeedDialCount(model, image), model.SPDTable227Disable[3].A);
         image.setByte(model.Zone227Addr, 1);
-        QCOMPARE(SpeedDialCodeCount(model, image), model.SPDTable227Enable[3].A);
-        QVERIFY(SpeedDialCodeCount(model, image) > 0);
+        QCOMPARE(SpeedDialCount(model, image), model.SPDTable227Enable[3].A);
+        QVERIFY(SpeedDialCount(model, image) > 0);
         image.setByte(model.Zone225Addr, 10);
-        QCOMPARE(SpeedDialCodeCount(model, image), 0);
+        QCOMPARE(SpeedDialCount(model, image), 0);
     }
 
     void extensionNumbersFollowTheDigitCount_data() {

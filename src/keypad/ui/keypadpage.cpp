@@ -8,8 +8,8 @@
 
 #include "keypad/keyposindex.h"
 #include "keypad/keypresentation.h"
-#include "keypad/speeddialcount.h"
 #include "keypicture.h"
+#include "zones/speeddial.h"
 
 namespace pabx {
 

@@ -12,6 +12,7 @@
 #include "gridgroup.h"
 #include "session/session.h"
 #include "zones/extensiondirectory.h"
+#include "zones/speeddial.h"
 
 namespace pabx {
 
@@ -191,8 +192,7 @@ void SystemPage::SG_200Click() {
     if (r == Zone200Layout::PairRow) {
         const std::optional<std::pair<int, int>> pair = m_zone200->pair(image);
         if (!pair) return;
-        frmZ226->offer(Zone226Choices(SpeedDialCodeCount(m_session->model(), image)), pair->first,
-                       pair->second);
+        frmZ226->offer(Zone226Choices(SpeedDialCount(m_session->model(), image)), pair->first, pair->second);
         frmZ226->show();
         frmZ226->raise();
         return;
