@@ -188,12 +188,6 @@ QString Zone200Layout::cellText(const DataImage& image, int row) const {
     return v ? domain(row).text(*v) : QString();
 }
 
-QString HourToText(int hour) {
-    if (hour >= 0 && hour <= 12) return QStringLiteral("AM %1H").arg(hour);
-    if (hour >= 13 && hour <= 23) return QStringLiteral("PM %1H").arg(hour - 12);
-    return QString();
-}
-
 QStringList Zone226Choices(int count) {
     QStringList items{QStringLiteral("000")};
     for (int code = 100; code <= 99 + count; ++code) items << QString::number(code);

@@ -123,8 +123,6 @@ struct WordWrite {
 };
 QList<WordWrite> ExtensionDigitWrites(const DataImage& image, const StationLayout& stations,
                                       const ZoneSpan& zone502, int newCount);
-// An hour of the Zone300 times: "AM 0H" .. "AM 12H", "PM 1H" .. "PM 11H"; empty for any other value.
-QString HourToText(int hour);
 
 // One number for the change from digit count `from` to `to`.
 int ConvertExtensionNumber(int number, int from, int to);

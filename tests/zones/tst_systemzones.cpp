@@ -10,6 +10,7 @@
 #include "zones/extensiondirectory.h"
 #include "zones/speeddial.h"
 #include "zones/systemzones.h"
+#include "zones/zone300layout.h"
 #include "zones/zonespan.h"
 
 using namespace pabx;
@@ -212,12 +213,11 @@ private slots:
         QTest::newRow("one pm") << 13 << "PM 1H";
         QTest::newRow("last") << 23 << "PM 11H";
         QTest::newRow("no hour") << 24 << "";
-        QTest::newRow("below") << -1 << "";
     }
     void hourTexts() {
         QFETCH(int, hour);
         QFETCH(QString, text);
-        QCOMPARE(HourToText(hour), text);
+        QCOMPARE(HourText(uint8_t(hour)), text);
     }
 
     // The size row picks an entry of the names-on or names-off table; a size above 9 has none.
