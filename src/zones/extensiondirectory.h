@@ -81,7 +81,7 @@ public:
     QStringList zoneListItems(const QString& noneItem, StationListForm form) const;  // CB_400 ...
     QStringList templateItems(const QString& noneItem) const;                        // cboSTNo
     QStringList portItems() const;                                                   // CB_Port
-    QStringList stationNumberItems(StationListForm form) const;                      // CB_STNo
+    QStringList stationNumberItems(StationListForm form) const;                      // CB_STNo, CB_508_1
     QStringList dssItems(const QString& noneItem) const;                             // cboDSS
 
     // The label of a port by the model's rule (model 3 and 17: the shelf from the position and the

@@ -135,12 +135,8 @@ void StationView::refresh(int facRows) {
     fill(m_page.CB_DssGP, DssGroupItems(state.CBZero, state.KeyGroupCaption, model.Z501GroupCount));
     m_page.CB_DssGP->setCurrentIndex(0);
     fill(m_page.CB_507_2, FacGroupItems(m_session.texts().FACAnyCaption, facRows));
-    QStringList stations{state.CBZero};
-    const int rows = std::clamp(m_directory.StationCount, 0, ExtensionDirectory::Ports);
-    for (int row = 0; row < rows; ++row)
-        stations << QStringLiteral("ST: ") +
-                        m_directory.numberText(m_directory.ExtNo[m_directory.PortOfListPos[size_t(row)]]);
-    fill(m_page.CB_508_1, stations);
+    fill(m_page.CB_508_1,
+         QStringList{state.CBZero} + m_directory.stationNumberItems(StationListForm::FullBuild));
     fill(m_page.CB_508_2, SpeedDialHotLineItems(state.CBZero));
     showPort(true);
 }
