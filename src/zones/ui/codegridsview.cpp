@@ -18,10 +18,6 @@ namespace pabx {
 namespace {
 // Grids beyond this many rows are cut: a definition's count is no reason to build a huge grid.
 constexpr int kMostRows = 9999;
-
-DigitGridBinding::Column columnOf(const DigitTable& table) {
-    return {table.base, table.width, table.entries};
-}
 }  // namespace
 
 CodeGridsView::CodeGridsView(Zone400Page1& page1, Zone400Page2& page2, Session& session, QObject* parent)
@@ -44,7 +40,7 @@ void CodeGridsView::showFacCodes() {
     grid->setRowCount(m_fac.rows + 1);
     const QString& title = m_session.state().Zone403RowCaption;
     for (int r = 1; r <= m_fac.rows; ++r) grid->setCells(0, r, title + QString::number(r));
-    m_codes->setColumns({columnOf(m_fac.table)});
+    m_codes->setColumns({m_fac.table});
     m_codes->redraw();
     if (m_fac.rows > 0) grid->setCurrentCell(1, 1);
 }
@@ -59,9 +55,7 @@ void CodeGridsView::showPasswords() {
     const QString title = language.readString(QStringLiteral("Zone406411"), QStringLiteral("RowCaption"),
                                               QStringLiteral("Error"));
     for (int r = 1; r <= rows; ++r) grid->setCells(0, r, title + QString::number(r));
-    QList<DigitGridBinding::Column> columns;
-    for (const DigitTable& table : PasswordTablesOf(model, definition)) columns << columnOf(table);
-    m_passwords->setColumns(columns);
+    m_passwords->setColumns(PasswordTablesOf(model, definition));
     m_passwords->redraw();
     if (rows > 0) grid->setCurrentCell(1, 1);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <functional>
 
+#include "zones/codetables.h"
 #include "zones/digitgrid.h"
 
 namespace pabx {
@@ -19,11 +20,8 @@ class StringGrid;
 class DigitGridBinding final : public QObject {
     Q_OBJECT
 public:
-    struct Column {
-        int base = 0;     // offset of entry 0
-        int width = 0;    // codes per entry
-        int entries = 0;  // entries that lie whole inside the zone
-    };
+    // A column shows one table: entry e in data row e + 1.
+    using Column = DigitTable;
 
     DigitGridBinding(StringGrid* grid, DataDocument& document, DigitChars chars, QObject* parent = nullptr);
 
