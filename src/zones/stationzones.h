@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "bitplace.h"
+#include "extensiondirectory.h"
 #include "zonespan.h"
 
 namespace pabx {
 
 class DataImage;
-class ExtensionDirectory;
 struct Model;
 
 // The per-port settings of the station page (Zone502 to Zone509).
@@ -40,7 +40,7 @@ enum class StationSetting {
 // Every place lies inside its zone: a port outside 1 .. Max_ST, or a place the zone does not hold,
 // has no place, so a station count or port beyond the zones shows and writes nothing.
 struct StationZones {
-    static constexpr uint8_t DssConsoleType = 5;
+    static constexpr uint8_t DssConsoleType = ExtensionDirectory::DssConsole;
 
     ZoneSpan z502, z503, z504, z505, z506, z507, z508, z509;
     int rowLength = 0;  // S = Max_ST + 1: one byte per port in each per-port row
