@@ -8,6 +8,7 @@
 
 #include "colinepage1.h"
 #include "colinepage2.h"
+#include "comboitem.h"
 #include "core/datadocument.h"
 #include "core/inifile.h"
 #include "core/model.h"
@@ -22,14 +23,6 @@
 namespace pabx {
 
 namespace {
-void select(QComboBox* combo, std::optional<int> value) {
-    combo->setCurrentIndex(value && *value >= 0 && *value < combo->count() ? *value : -1);
-}
-
-MatrixGridBinding::CellByte cellsOf(const ByteMatrix& matrix) {
-    return [matrix](int row, int column) { return matrix.cell(row, column); };
-}
-
 void columnTitles(StringGrid* grid, const IniFile& language, const char* section, int columns) {
     const QString text = language.readString(QString::fromLatin1(section), QStringLiteral("ColCaption"),
                                              QStringLiteral("Error"));
@@ -99,7 +92,7 @@ void CoLineView::refresh() {
     m_600601->selectFirstCell();
 
     const auto matrix = [&](MatrixGridBinding* binding, const ByteMatrix& m) {
-        binding->setCells(m.rows, m.columns, cellsOf(m));
+        binding->setCells(m);
         binding->setMaxCo(m_zones.maxCo);
         binding->redraw();
         binding->selectFirstCell();
@@ -121,17 +114,17 @@ void CoLineView::refresh() {
 void CoLineView::showSettings() {
     const int line = chosenLine();
     CoLinePage1& p = m_page1;
-    for (int k = 0; k < 8; ++k) select(p.CB_604[size_t(k)], read(CoSetting::Zone604, line, k));
+    for (int k = 0; k < 8; ++k) ShowStoredItem(p.CB_604[size_t(k)], read(CoSetting::Zone604, line, k));
     const std::optional<int> name = m_zones.nameBytes(line);
     p.mskCOName->setText(name ? NameText(m_session.document().bytes(*name, NameLength)) : QString());
-    select(p.CB_605, read(CoSetting::Zone605, line));
-    select(p.CB_606, read(CoSetting::Zone606, line));
-    select(p.CB_609, read(CoSetting::Zone609, line));
-    select(p.CB_612, read(CoSetting::Zone612, line));
-    select(p.CB_613, read(CoSetting::Zone613, line));
-    select(p.CB_614, read(CoSetting::Zone614, line));
-    select(p.CB_615, read(CoSetting::Zone615, line));
-    select(p.CB_616, read(CoSetting::Zone616, line));
+    ShowStoredItem(p.CB_605, read(CoSetting::Zone605, line));
+    ShowStoredItem(p.CB_606, read(CoSetting::Zone606, line));
+    ShowStoredItem(p.CB_609, read(CoSetting::Zone609, line));
+    ShowStoredItem(p.CB_612, read(CoSetting::Zone612, line));
+    ShowStoredItem(p.CB_613, read(CoSetting::Zone613, line));
+    ShowStoredItem(p.CB_614, read(CoSetting::Zone614, line));
+    ShowStoredItem(p.CB_615, read(CoSetting::Zone615, line));
+    ShowStoredItem(p.CB_616, read(CoSetting::Zone616, line));
 }
 
 void CoLineView::CB_600COClick() {

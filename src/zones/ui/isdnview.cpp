@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "colinepage2.h"
+#include "comboitem.h"
 #include "core/datadocument.h"
 #include "core/model.h"
 #include "core/modeldefinition.h"
@@ -14,10 +15,6 @@
 namespace pabx {
 
 namespace {
-void select(QComboBox* combo, std::optional<int> value) {
-    combo->setCurrentIndex(value && *value >= 0 && *value < combo->count() ? *value : -1);
-}
-
 QStringList numbers(int count) {
     QStringList items;
     for (int n = 1; n <= count; ++n) items << QString::number(n);
@@ -77,19 +74,20 @@ void IsdnView::showEntry() {
     const int k = m_page.CB_610611No->currentIndex();
     if (m_entries.usesExtraDigit()) {
         m_page.CB_610[0]->show();
-        select(m_page.CB_610[0], ReadPlace(image, m_entries.extraDigit(k)));
+        ShowStoredItem(m_page.CB_610[0], ReadPlace(image, m_entries.extraDigit(k)));
     }
-    select(m_page.CB_610[1], ReadPlace(image, m_entries.highDigit(k)));
-    select(m_page.CB_610[2], ReadPlace(image, m_entries.lowDigit(k)));
+    ShowStoredItem(m_page.CB_610[1], ReadPlace(image, m_entries.highDigit(k)));
+    ShowStoredItem(m_page.CB_610[2], ReadPlace(image, m_entries.lowDigit(k)));
     const std::optional<int> station = m_entries.stationByte(k);
-    select(m_page.CB_611,
-           station ? std::optional(m_directory.itemOfPort(image.byte(*station))) : std::nullopt);
+    ShowStoredItem(m_page.CB_611,
+                   station ? std::optional(m_directory.itemOfPort(image.byte(*station))) : std::nullopt);
 }
 
 void IsdnView::showCallBack() {
     const std::optional<int> station = m_entries.callBackByte(m_page.CB_618_No->currentIndex());
-    select(m_page.CB_618, station ? std::optional(m_directory.itemOfPort(m_session.document().byte(*station)))
-                                  : std::nullopt);
+    ShowStoredItem(
+        m_page.CB_618,
+        station ? std::optional(m_directory.itemOfPort(m_session.document().byte(*station))) : std::nullopt);
 }
 
 void IsdnView::CB_610611NoClick() {

@@ -6,6 +6,7 @@
 #include "core/datadocument.h"
 #include "core/helpers.h"
 #include "widgets/stringgrid.h"
+#include "zones/bytematrix.h"
 #include "zones/extensiondirectory.h"
 #include "zones/matrixcells.h"
 
@@ -39,6 +40,10 @@ void MatrixGridBinding::setCells(int rows, int columns, CellByte cellByte) {
     const QScopedValueRollback filling(m_filling, true);
     m_grid->setRowCount(m_rows + 1);
     m_grid->setColCount(m_columns + 1);
+}
+
+void MatrixGridBinding::setCells(const ByteMatrix& matrix) {
+    setCells(matrix.rows, matrix.columns, [matrix](int row, int column) { return matrix.cell(row, column); });
 }
 
 void MatrixGridBinding::setTypedLengths(int minLength, int maxLength) {

@@ -8,6 +8,7 @@ class QComboBox;
 
 namespace pabx {
 
+struct ByteMatrix;
 class DataDocument;
 class ExtensionDirectory;
 class StringGrid;
@@ -33,6 +34,8 @@ public:
 
     // The cells and the data rows and columns the grid gets: the grid is shaped rows + 1 by columns + 1.
     void setCells(int rows, int columns, CellByte cellByte);
+    // The cells of a byte matrix, the grid shaped to the matrix.
+    void setCells(const ByteMatrix& matrix);
     // Value cells: how many characters a typed text needs and may have.
     void setTypedLengths(int minLength, int maxLength);
     // CO line cells: the highest CO line number.

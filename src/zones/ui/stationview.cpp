@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include "comboitem.h"
 #include "core/datadocument.h"
 #include "core/model.h"
 #include "frminherit.h"
@@ -21,10 +22,6 @@
 namespace pabx {
 
 namespace {
-void select(QComboBox* combo, std::optional<int> value) {
-    combo->setCurrentIndex(value && *value >= 0 && *value < combo->count() ? *value : -1);
-}
-
 void fill(QComboBox* combo, const QStringList& items) {
     combo->clear();
     combo->addItems(items);
@@ -149,7 +146,7 @@ void StationView::showDigits(int number, const DigitBoxVisibility& visible) {
     const std::array<int, 4> items = StationDigitItems(number);
     for (size_t i = 0; i < 4; ++i) {
         if (visible[i]) m_page.CB_502_STNo[i]->setVisible(*visible[i]);
-        select(m_page.CB_502_STNo[i], items[i]);
+        ShowStoredItem(m_page.CB_502_STNo[i], items[i]);
     }
 }
 
@@ -157,16 +154,16 @@ void StationView::showHotLine(int kind, int target) {
     StationPage& p = m_page;
     if (kind == 0) {
         p.opt508_1->setChecked(true);
-        select(p.CB_508_1, m_directory.itemOfPort(uint8_t(target)));
+        ShowStoredItem(p.CB_508_1, m_directory.itemOfPort(uint8_t(target)));
         p.CB_508_1->setEnabled(true);
         p.CB_508_2->setEnabled(false);
-        select(p.CB_508_2, 0);
+        ShowStoredItem(p.CB_508_2, 0);
     } else {
         p.opt508_2->setChecked(true);
-        select(p.CB_508_2, target);
+        ShowStoredItem(p.CB_508_2, target);
         p.CB_508_1->setEnabled(false);
         p.CB_508_2->setEnabled(true);
-        select(p.CB_508_1, 0);
+        ShowStoredItem(p.CB_508_1, 0);
     }
 }
 
@@ -177,7 +174,7 @@ void StationView::showPort(bool refresh) {
     StationPage& p = m_page;
     const int number = m_directory.ExtNo[size_t(port)];
     const std::optional<int> type = read(StationSetting::Type, port);
-    select(p.CB_502_STType, type);
+    ShowStoredItem(p.CB_502_STType, type);
     const bool console = type == StationZones::DssConsoleType;
     if (refresh) {
         showDigits(number, RefreshDigitBoxes(number));
@@ -187,38 +184,38 @@ void StationView::showPort(bool refresh) {
     } else if (console && dssConsoles()) {
         p.cboDSS->show();
         for (QComboBox* box : p.CB_502_STNo) box->hide();
-        select(p.cboDSS, DssMasterItem(m_directory, read(StationSetting::Master, port).value_or(0)));
+        ShowStoredItem(p.cboDSS, DssMasterItem(m_directory, read(StationSetting::Master, port).value_or(0)));
     } else {
         p.cboDSS->hide();
         showDigits(number, ShownDigitBoxes(number, m_directory.DigitCount));
     }
-    select(p.CB_DssGP, read(StationSetting::DssGroup, port));
-    select(p.CB_SLTType, read(StationSetting::SltType, port));
-    select(p.CB_502_4, read(StationSetting::Ring, port));
-    select(p.CB_CIDMSG, read(StationSetting::CidMsg, port));
-    select(p.CB_CallRes, read(StationSetting::CallRes, port));
+    ShowStoredItem(p.CB_DssGP, read(StationSetting::DssGroup, port));
+    ShowStoredItem(p.CB_SLTType, read(StationSetting::SltType, port));
+    ShowStoredItem(p.CB_502_4, read(StationSetting::Ring, port));
+    ShowStoredItem(p.CB_CIDMSG, read(StationSetting::CidMsg, port));
+    ShowStoredItem(p.CB_CallRes, read(StationSetting::CallRes, port));
 
     const std::optional<int> name = m_zones.nameBytes(port);
     p.mskSTName->setText(name ? NameText(m_session.document().bytes(*name, NameLength)) : QString());
 
     for (size_t k = 0; k < 8; ++k) {
-        select(p.CB_503[k], read(StationSetting::Zone503, port, int(k)));
-        select(p.CB_504[k], read(StationSetting::Zone504, port, int(k)));
+        ShowStoredItem(p.CB_503[k], read(StationSetting::Zone503, port, int(k)));
+        ShowStoredItem(p.CB_504[k], read(StationSetting::Zone504, port, int(k)));
     }
     for (int k = 7; k >= 0; --k) p.chk505[size_t(k)]->setChecked(read(StationSetting::Zone505, port, k) == 1);
     for (int k = 7; k >= 0; --k) p.chk506[size_t(k)]->setChecked(read(StationSetting::Zone506, port, k) == 1);
 
     const std::optional<int> limit = read(StationSetting::TimeLimit, port);
     const std::optional<int> group = read(StationSetting::FacGroup, port);
-    select(p.CB_507_1, limit ? std::optional(BcdToItem(uint8_t(*limit))) : std::nullopt);
-    select(p.CB_507_2, group ? std::optional(BcdToItem(uint8_t(*group))) : std::nullopt);
+    ShowStoredItem(p.CB_507_1, limit ? std::optional(BcdToItem(uint8_t(*limit))) : std::nullopt);
+    ShowStoredItem(p.CB_507_2, group ? std::optional(BcdToItem(uint8_t(*group))) : std::nullopt);
 
     const int kind = speedDialHotLine() ? read(StationSetting::HotLineKind, port).value_or(0) : 0;
     const int target = read(StationSetting::HotLineTarget, port).value_or(0);
     if (refresh && m_session.state().ModelCode == 9) {
         // Model 9 shows every hot line as a station hot line, its enabled states as they were.
         p.opt508_1->setChecked(true);
-        select(p.CB_508_1, m_directory.itemOfPort(uint8_t(target)));
+        ShowStoredItem(p.CB_508_1, m_directory.itemOfPort(uint8_t(target)));
     } else {
         showHotLine(kind, target);
     }
@@ -232,7 +229,7 @@ void StationView::showPort(bool refresh) {
         p.SG_509->setCurrentCell(0, 1);
         fillZone509(0);
     }
-    select(p.CB_509, first);
+    ShowStoredItem(p.CB_509, first);
 }
 
 void StationView::fillZone509(int column) {
@@ -333,7 +330,7 @@ void StationView::opt508Enter(int button) {
     const int port = shownPort();
     if (m_showing || port == 0) return;
     WritePlace(m_session.document(), m_zones.place(StationSetting::HotLineTarget, port), 0);
-    select(button == 1 ? m_page.CB_508_1 : m_page.CB_508_2, 0);
+    ShowStoredItem(button == 1 ? m_page.CB_508_1 : m_page.CB_508_2, 0);
 }
 
 void StationView::opt508Click(int button) {
@@ -344,11 +341,11 @@ void StationView::opt508Click(int button) {
     p.CB_508_1->setEnabled(button == 1);
     p.CB_508_2->setEnabled(button == 2);
     if (button == 1) {
-        select(p.CB_508_1, m_directory.itemOfPort(uint8_t(target)));
-        select(p.CB_508_2, 0);
+        ShowStoredItem(p.CB_508_1, m_directory.itemOfPort(uint8_t(target)));
+        ShowStoredItem(p.CB_508_2, 0);
     } else {
-        select(p.CB_508_2, target);
-        select(p.CB_508_1, 0);
+        ShowStoredItem(p.CB_508_2, target);
+        ShowStoredItem(p.CB_508_1, 0);
     }
     WritePlace(m_session.document(), m_zones.place(StationSetting::HotLineKind, port), button == 2 ? 1 : 0);
 }
@@ -366,8 +363,8 @@ void StationView::SG_509Click() {
     if (m_showing || port == 0) return;
     const int column = m_page.SG_509->Col();
     fillZone509(column);
-    select(m_page.CB_509,
-           read(column == 0 ? StationSetting::Zone509First : StationSetting::Zone509Second, port));
+    ShowStoredItem(m_page.CB_509,
+                   read(column == 0 ? StationSetting::Zone509First : StationSetting::Zone509Second, port));
 }
 
 void StationView::CB_509Click(int item) {

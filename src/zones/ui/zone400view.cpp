@@ -14,10 +14,6 @@
 namespace pabx {
 
 namespace {
-MatrixGridBinding::CellByte cellsOf(const ByteMatrix& matrix) {
-    return [matrix](int row, int column) { return matrix.cell(row, column); };
-}
-
 // Column titles: the section's ColCaption followed by the column number; row titles likewise.
 void titles(StringGrid* grid, const IniFile& language, const QString& section, int rows, int columns) {
     const QString col = language.readString(section, QStringLiteral("ColCaption"), QStringLiteral("Error"));
@@ -47,7 +43,7 @@ void Zone400View::showZone400() {
     const IniFile language(m_session.state().LanguageFile);
     for (auto [binding, matrix] : {std::pair{m_400, &m_matrices.z400}, std::pair{m_401, &m_matrices.z401},
                                    std::pair{m_402, &m_matrices.z402}}) {
-        binding->setCells(matrix->rows, matrix->columns, cellsOf(*matrix));
+        binding->setCells(*matrix);
         binding->redraw();
     }
     titles(m_page1.SG_402, language, QStringLiteral("Zone402"), m_matrices.z402.rows,
@@ -59,7 +55,7 @@ void Zone400View::showZone400() {
 
 void Zone400View::showZone405() {
     const IniFile language(m_session.state().LanguageFile);
-    m_405->setCells(m_matrices.z405.rows, m_matrices.z405.columns, cellsOf(m_matrices.z405));
+    m_405->setCells(m_matrices.z405);
     m_405->redraw();
     titles(m_page2.SG_405, language, QStringLiteral("Zone405"), -1, m_matrices.z405.columns);
     m_405->setTypedLengths(1, 2);
