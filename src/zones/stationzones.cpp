@@ -3,6 +3,7 @@
 #include "core/dataimage.h"
 #include "core/model.h"
 #include "extensiondirectory.h"
+#include "uitext/readpatterns.h"
 
 namespace pabx {
 
@@ -156,28 +157,20 @@ std::optional<std::pair<int, int>> Zone509Bounds(const Model& model, const DataI
     return std::pair{table[size_t(size)].A, table[size_t(size)].B};
 }
 
-namespace {
-QStringList numbered(const QString& prefix, int from, int to) {
-    QStringList items;
-    for (int k = from; k <= to; ++k) items << prefix + QString::number(k);
-    return items;
-}
-}  // namespace
-
 QStringList FacGroupItems(const QString& anyItem, int facRows) {
-    return QStringList{anyItem} + numbered(QStringLiteral("FAC. "), 1, std::min(99, facRows));
+    return QStringList{anyItem} + IndexList(QStringLiteral("FAC. "), 1, std::min(99, facRows));
 }
 
 QStringList SpeedDialHotLineItems(const QString& noneItem) {
-    return QStringList{noneItem} + numbered(QStringLiteral("SPD: "), 100, 354);
+    return QStringList{noneItem} + IndexList(QStringLiteral("SPD: "), 100, 354);
 }
 
 QStringList Zone509Items(const QString& caption, int bound) {
-    return numbered(caption, 0, bound);
+    return IndexList(caption, 0, bound);
 }
 
 QStringList DssGroupItems(const QString& noneItem, const QString& caption, int groups) {
-    return QStringList{noneItem} + numbered(caption, 1, groups);
+    return QStringList{noneItem} + IndexList(caption, 1, groups);
 }
 
 }  // namespace pabx

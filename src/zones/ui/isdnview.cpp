@@ -10,17 +10,10 @@
 #include "core/model.h"
 #include "core/modeldefinition.h"
 #include "session/session.h"
+#include "widgets/tabpage.h"
 #include "zones/extensiondirectory.h"
 
 namespace pabx {
-
-namespace {
-QStringList numbers(int count) {
-    QStringList items;
-    for (int n = 1; n <= count; ++n) items << QString::number(n);
-    return items;
-}
-}  // namespace
 
 IsdnView::IsdnView(CoLinePage2& page, Session& session, const ExtensionDirectory& directory, QObject* parent)
     : QObject(parent), m_page(page), m_session(session), m_directory(directory) {
@@ -51,8 +44,8 @@ void IsdnView::refresh() {
     const QScopedValueRollback filling(PageFilling, true);
     m_page.CB_610611No->clear();
     m_page.CB_618_No->clear();
-    m_page.CB_610611No->addItems(numbers(m_entries.entryCount));
-    m_page.CB_618_No->addItems(numbers(m_entries.callBackCount));
+    m_page.CB_610611No->addItems(TabPage::numberItems(1, m_entries.entryCount));
+    m_page.CB_618_No->addItems(TabPage::numberItems(1, m_entries.callBackCount));
     m_page.CB_610611No->setCurrentIndex(m_page.CB_610611No->count() > 0 ? 0 : -1);
     m_page.CB_618_No->setCurrentIndex(m_page.CB_618_No->count() > 0 ? 0 : -1);
     orderDigitBoxes();

@@ -22,9 +22,7 @@ namespace {
 QStringList numberedItems(const IniFile& language, const QString& section, int count) {
     const QString caption =
         language.readString(section, QStringLiteral("ItemCaption"), QStringLiteral("Error"));
-    QStringList items;
-    for (int n = 1; n <= count; ++n) items << caption + QLatin1Char('.') + QString::number(n);
-    return items;
+    return IndexList(caption + QLatin1Char('.'), 1, count);
 }
 
 void refill(QComboBox* combo, const QStringList& items) {
