@@ -20,7 +20,7 @@ struct ByteMatrix {
     std::optional<int> cell(int row, int column) const {
         if (row < 1 || row > rows || column < 1 || column > columns) return std::nullopt;
         const int offset = first + (row - 1) * stride + (column - 1);
-        return span.holds(offset) ? std::optional<int>(offset) : std::nullopt;
+        return span.inside(offset);
     }
 };
 

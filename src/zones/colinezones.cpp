@@ -45,30 +45,27 @@ CoLineZones CoLineZonesOf(const Model& model, const ModelDefinition& definition,
 std::optional<BitPlace> CoLineZones::place(CoSetting setting, int line, int index) const {
     if (line < 0 || line >= maxCo || line + 1 > currCo || index < 0 || index > 7) return std::nullopt;
     const int b = line + 1;
-    const auto in = [](const ZoneSpan& span, const BitPlace& p) {
-        return span.holds(p.offset) ? std::optional<BitPlace>(p) : std::nullopt;
-    };
     switch (setting) {
         case CoSetting::Zone604: {
             const int offset = z604.start + (index / 2) * (currCo + 1) + b;
-            return in(z604, index % 2 == 0 ? BitPlace::high(offset) : BitPlace::low(offset));
+            return z604.inside(index % 2 == 0 ? BitPlace::high(offset) : BitPlace::low(offset));
         }
         case CoSetting::Zone605:
-            return in(z605, BitPlace::high(z605.start + b));
+            return z605.inside(BitPlace::high(z605.start + b));
         case CoSetting::Zone606:
-            return in(z606, BitPlace::high(z606.start + b));
+            return z606.inside(BitPlace::high(z606.start + b));
         case CoSetting::Zone609:
-            return in(z609, BitPlace::low(z609.start + b));
+            return z609.inside(BitPlace::low(z609.start + b));
         case CoSetting::Zone612:
-            return in(z612, BitPlace::high(zone612Addr + b));
+            return z612.inside(BitPlace::high(zone612Addr + b));
         case CoSetting::Zone614:
-            return in(z612, BitPlace::low(zone612Addr + b));
+            return z612.inside(BitPlace::low(zone612Addr + b));
         case CoSetting::Zone613:
-            return in(z613, BitPlace::high(zone613Addr + b));
+            return z613.inside(BitPlace::high(zone613Addr + b));
         case CoSetting::Zone615:
-            return in(z615, BitPlace::high(zone615Addr + b));
+            return z615.inside(BitPlace::high(zone615Addr + b));
         case CoSetting::Zone616:
-            return in(z615, BitPlace::low(zone615Addr + b));
+            return z615.inside(BitPlace::low(zone615Addr + b));
     }
     return std::nullopt;
 }
@@ -78,13 +75,13 @@ std::optional<int> CoLineZones::stationByte(int row, int line, int column) const
         return std::nullopt;
     const ZoneSpan& span = row == 1 ? z600 : z601;
     const int offset = span.start + line * stations + (column - 1);
-    return span.holds(offset) ? std::optional<int>(offset) : std::nullopt;
+    return span.inside(offset);
 }
 
 std::optional<int> CoLineZones::nameBytes(int line) const {
     if (line < 0 || line >= maxCo) return std::nullopt;
     const int offset = coNameAddr() + 12 * line;
-    return z604.holds(offset, 12) ? std::optional<int>(offset) : std::nullopt;
+    return z604.inside(offset, 12);
 }
 
 }  // namespace pabx

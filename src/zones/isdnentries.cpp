@@ -16,7 +16,7 @@ bool lowNibbleModel(int modelCode) {
 std::optional<int> entryByte(const ZoneSpan& span, int base, int count, int entry) {
     if (entry < 0 || entry >= count) return std::nullopt;
     const int offset = base + entry + 1;
-    return span.holds(offset) ? std::optional<int>(offset) : std::nullopt;
+    return span.inside(offset);
 }
 }  // namespace
 

@@ -7,12 +7,6 @@
 
 namespace pabx {
 
-namespace {
-std::optional<BitPlace> inside(const ZoneSpan& span, const BitPlace& place) {
-    return span.holds(place.offset) ? std::optional<BitPlace>(place) : std::nullopt;
-}
-}  // namespace
-
 StationZones StationZonesOf(const Model& model) {
     StationZones z;
     z.z502 = ZoneSpanOf(model, &Model::Zone502Block);
@@ -41,41 +35,41 @@ std::optional<BitPlace> StationZones::place(StationSetting setting, int port, in
     const int p = port;
     switch (setting) {
         case StationSetting::Type:
-            return inside(z502, BitPlace::high(stationType + p));
+            return z502.inside(BitPlace::high(stationType + p));
         case StationSetting::DssGroup:
-            return inside(z502, BitPlace::low(stationType + p));
+            return z502.inside(BitPlace::low(stationType + p));
         case StationSetting::Ring:
-            return inside(z502, BitPlace::high(stationType + s + p));
+            return z502.inside(BitPlace::high(stationType + s + p));
         case StationSetting::SltType:
-            return inside(z502, BitPlace::low(stationType + s + p));
+            return z502.inside(BitPlace::low(stationType + s + p));
         case StationSetting::CidMsg:
-            return inside(z502, BitPlace::high(callRes + p));
+            return z502.inside(BitPlace::high(callRes + p));
         case StationSetting::CallRes:
-            return inside(z502, BitPlace::low(callRes + p));
+            return z502.inside(BitPlace::low(callRes + p));
         case StationSetting::Master:
-            return inside(z502, BitPlace::whole(stationName - s + p));
+            return z502.inside(BitPlace::whole(stationName - s + p));
         case StationSetting::Zone503:
         case StationSetting::Zone504: {
             const ZoneSpan& span = setting == StationSetting::Zone503 ? z503 : z504;
             const int offset = span.start + (index / 2) * s + p;
-            return inside(span, index % 2 == 0 ? BitPlace::high(offset) : BitPlace::low(offset));
+            return span.inside(index % 2 == 0 ? BitPlace::high(offset) : BitPlace::low(offset));
         }
         case StationSetting::Zone505:
-            return inside(z505, BitPlace::bit(z505.start + p, index));
+            return z505.inside(BitPlace::bit(z505.start + p, index));
         case StationSetting::Zone506:
-            return inside(z506, BitPlace::bit(z506.start + p, index));
+            return z506.inside(BitPlace::bit(z506.start + p, index));
         case StationSetting::TimeLimit:
-            return inside(z507, BitPlace::whole(z507.start + p));
+            return z507.inside(BitPlace::whole(z507.start + p));
         case StationSetting::FacGroup:
-            return inside(z507, BitPlace::whole(facGroup + p));
+            return z507.inside(BitPlace::whole(facGroup + p));
         case StationSetting::HotLineKind:
-            return inside(z508, BitPlace::bit(hotLineKind + p, 1));
+            return z508.inside(BitPlace::bit(hotLineKind + p, 1));
         case StationSetting::HotLineTarget:
-            return inside(z508, BitPlace::whole(z508.start + p));
+            return z508.inside(BitPlace::whole(z508.start + p));
         case StationSetting::Zone509First:
-            return inside(z509, BitPlace::whole(z509.start + p));
+            return z509.inside(BitPlace::whole(z509.start + p));
         case StationSetting::Zone509Second:
-            return inside(z509, BitPlace::whole(zone509Second + p));
+            return z509.inside(BitPlace::whole(zone509Second + p));
     }
     return std::nullopt;
 }
@@ -88,7 +82,7 @@ std::optional<int> StationZones::numberWord(int port) const {
 std::optional<int> StationZones::nameBytes(int port) const {
     if (port < 1 || port > maxSt) return std::nullopt;
     const int offset = stationName + 12 * (port - 1);
-    return z502.holds(offset, 12) ? std::optional<int>(offset) : std::nullopt;
+    return z502.inside(offset, 12);
 }
 
 int BcdToItem(uint8_t value) {

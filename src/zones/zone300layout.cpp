@@ -7,13 +7,9 @@
 namespace pabx {
 
 namespace {
-std::optional<int> inside(const ZoneSpan& span, int offset, int count = 1) {
-    return span.holds(offset, count) ? std::optional<int>(offset) : std::nullopt;
-}
-
 std::optional<int> rowByte(const ZoneSpan& span, int rows, int width, int row, int column) {
     if (row < 1 || row > rows || column < 0 || column >= width) return std::nullopt;
-    return inside(span, span.start + width * (row - 1) + column);
+    return span.inside(span.start + width * (row - 1) + column);
 }
 }  // namespace
 
@@ -58,17 +54,17 @@ std::optional<int> Zone300Layout::passwordEntry(int row) const {
 
 std::optional<int> Zone300Layout::relayByte(int index) const {
     if (index < 0 || index >= relays) return std::nullopt;
-    return inside(z302, z302.start + 1 + index);
+    return z302.inside(z302.start + 1 + index);
 }
 
 std::optional<int> Zone300Layout::sensorSelectByte(int index) const {
     if (index < 0 || index >= sensors) return std::nullopt;
-    return inside(z303, z303.start + index);
+    return z303.inside(z303.start + index);
 }
 
 std::optional<int> Zone300Layout::sensorHighLowByte(int index) const {
     if (index < 0 || index >= sensors) return std::nullopt;
-    return inside(z303, z303.start + sensorRun + index);
+    return z303.inside(z303.start + sensorRun + index);
 }
 
 std::optional<int> Zone300Layout::alarmByte(int row, int column) const {
@@ -84,19 +80,19 @@ std::optional<int> Zone300Layout::time308Byte(int row, int column) const {
 }
 
 std::optional<int> Zone300Layout::optionsByte() const {
-    return inside(z307, z307.start);
+    return z307.inside(z307.start);
 }
 
 std::optional<int> Zone300Layout::titleNoByte() const {
-    return inside(z307, z307TitleNo);
+    return z307.inside(z307TitleNo);
 }
 
 std::optional<int> Zone300Layout::polarityByte() const {
-    return inside(z307, z307Polarity);
+    return z307.inside(z307Polarity);
 }
 
 std::optional<int> Zone300Layout::modemRs232Byte() const {
-    return inside(z307, z307ModemRs232);
+    return z307.inside(z307ModemRs232);
 }
 
 int Zone300Layout::zone309Entries(int wanted) const {
@@ -106,7 +102,7 @@ int Zone300Layout::zone309Entries(int wanted) const {
 std::optional<int> Zone300Layout::zone309Entry(int index) const {
     if (index < 0) return std::nullopt;
     const int offset = zone309ExtNoAddr + Zone309Width * index;
-    return inside(z309, offset, Zone309Width);
+    return z309.inside(offset, Zone309Width);
 }
 
 QString HourText(uint8_t hour) {

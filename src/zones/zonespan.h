@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+
+#include "bitplace.h"
 
 namespace pabx {
 
@@ -17,6 +20,14 @@ struct ZoneSpan {
     // The whole range [offset, offset + count) lies inside the span.
     bool holds(int offset, int count = 1) const {
         return count >= 0 && offset >= start && offset <= end() - count;
+    }
+    // The offset of a range that lies whole inside the span, nothing for one that does not.
+    std::optional<int> inside(int offset, int count = 1) const {
+        return holds(offset, count) ? std::optional<int>(offset) : std::nullopt;
+    }
+    // The place of a setting whose byte lies inside the span, nothing for one whose byte does not.
+    std::optional<BitPlace> inside(const BitPlace& place) const {
+        return holds(place.offset) ? std::optional<BitPlace>(place) : std::nullopt;
     }
     // How many entries of width bytes, the first at base, lie whole inside the span; never more
     // than wanted.
