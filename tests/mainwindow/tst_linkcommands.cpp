@@ -9,6 +9,7 @@
 #include "support/fakeserialport.h"
 #include "support/mainwindowfixture.h"
 #include "support/scripteddialogs.h"
+#include "support/taskwait.h"
 #include "support/testprogramfolder.h"
 #include "zones/ui/systempage.h"
 
@@ -23,12 +24,6 @@ LinkTiming quickTiming() {
     return timing;
 }
 
-template <typename Task>
-bool finish(Task task) {
-    bool done = false;
-    QCoro::connect(std::move(task), qApp, [&done] { done = true; });
-    return QTest::qWaitFor([&done] { return done; }, 5000);
-}
 }  // namespace
 
 // The main window's commands that open the link's dialogs, and what those dialogs change on the
@@ -51,13 +46,15 @@ private slots:
             auto* settings = qobject_cast<TfrmSetting*>(&dialog);
             if (!settings) return int(QDialog::Rejected);
             opened = settings->parentWidget() == main.get();
-            if (!finish(settings->cbSpeedClick(settings->cbSpeed->findText(QStringLiteral("9600")))))
+            if (!test::FinishTask(
+                    settings->cbSpeedClick(settings->cbSpeed->findText(QStringLiteral("9600")))))
                 return int(QDialog::Rejected);
             at9600 = main->spbLoader->isEnabled();
-            if (!finish(settings->cbSpeedClick(settings->cbSpeed->findText(QStringLiteral("4800")))))
+            if (!test::FinishTask(
+                    settings->cbSpeedClick(settings->cbSpeed->findText(QStringLiteral("4800")))))
                 return int(QDialog::Rejected);
             at4800 = main->spbLoader->isEnabled();
-            finish(settings->spbComClick(5));
+            test::FinishTask(settings->spbComClick(5));
             return int(QDialog::Rejected);
         });
         main->toolButton("spbSetting")->click();

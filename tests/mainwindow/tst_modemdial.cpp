@@ -22,6 +22,7 @@
 #include "support/scripteddialogs.h"
 #include "support/simulatedexchange.h"
 #include "support/smallmodel.h"
+#include "support/taskwait.h"
 #include "support/testprogramfolder.h"
 
 using namespace pabx;
@@ -44,13 +45,6 @@ LinkTiming quickTiming(int statusTimeoutMs = 10000) {
     return timing;
 }
 
-template <typename Task>
-bool finish(Task task) {
-    bool done = false;
-    QCoro::connect(std::move(task), qApp, [&done] { done = true; });
-    return QTest::qWaitFor([&done] { return done; }, 10000);
-}
-
 void fillTexts(TextTable& texts) {
     for (size_t k = 0; k < texts.MessageStringText.size(); ++k)
         texts.MessageStringText[k] = QStringLiteral("MS%1").arg(k);
@@ -67,7 +61,7 @@ bool dialFromSettings(TfrmMain& main, ScriptedDialogs& dialogs, const QString& n
         if (!settings) return int(QDialog::Rejected);
         QTest::mouseClick(settings->spbModem, Qt::LeftButton);
         settings->mskTelNo->setText(number);
-        finish(settings->spbOKClick());
+        test::FinishTask(settings->spbOKClick());
         closed = settings->result() == QDialog::Accepted;
         return settings->result();
     });
@@ -255,7 +249,7 @@ private slots:
 
         rig.dialogs.onDialog([](QDialog& dialog) {
             auto* clock = qobject_cast<TfrmTmrSync*>(&dialog);
-            if (clock) finish(clock->btnManualClick());
+            if (clock) test::FinishTask(clock->btnManualClick());
             return int(QDialog::Rejected);
         });
         rig.main->toolButton("spbTimer")->click();
@@ -264,7 +258,7 @@ private slots:
 
         rig.dialogs.onDialog([](QDialog& dialog) {
             auto* settings = qobject_cast<TfrmSetting*>(&dialog);
-            if (settings) finish(settings->spbDisconnectClick());
+            if (settings) test::FinishTask(settings->spbDisconnectClick());
             return int(QDialog::Accepted);
         });
         rig.main->toolButton("spbSetting")->click();
@@ -295,7 +289,7 @@ private slots:
         rig.dialogs.onDialog([&](QDialog& dialog) {
             if (auto* upload = qobject_cast<TfrmUpload*>(&dialog)) {
                 upload->chkAll->setChecked(true);
-                downloaded = finish(upload->spbDownloadClick());
+                downloaded = test::FinishTask(upload->spbDownloadClick());
                 upload->reject();
             }
             return int(QDialog::Rejected);

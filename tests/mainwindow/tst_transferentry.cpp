@@ -14,6 +14,7 @@
 #include "support/scripteddialogs.h"
 #include "support/simulatedexchange.h"
 #include "support/smallmodel.h"
+#include "support/taskwait.h"
 #include "support/testprogramfolder.h"
 
 using namespace pabx;
@@ -27,13 +28,6 @@ LinkTiming quickTiming() {
     t.downloadAllAckPauseMs = 5;
     t.speedDialAckPauseMs = 5;
     return t;
-}
-
-template <typename Task>
-bool finish(Task task) {
-    bool done = false;
-    QCoro::connect(std::move(task), qApp, [&done] { done = true; });
-    return QTest::qWaitFor([&done] { return done; }, 30000);
 }
 
 // A simulated exchange on a small model of the test's own.
@@ -128,7 +122,7 @@ private slots:
         program.dialogs.answer(Answer::Yes);  // the model question: the program holds no data yet
         QVERIFY(program.transfer([](TfrmUpload& dialog) {
             dialog.chkAll->setChecked(true);
-            finish(dialog.spbDownloadClick());
+            test::FinishTask(dialog.spbDownloadClick());
         }));
         const QByteArray firstMemory = first.sim.memory();
         QCOMPARE(allDataRange(first.model, program.image()).toHex(),
@@ -139,7 +133,7 @@ private slots:
         program.dialogs.answer(Answer::Yes);  // the upload's confirmation
         QVERIFY(program.transfer([](TfrmUpload& dialog) {
             dialog.chkAll->setChecked(true);
-            finish(dialog.spbUploadClick());
+            test::FinishTask(dialog.spbUploadClick());
         }));
         QCOMPARE(allDataRange(first.model, second.sim.memory()).toHex(),
                  allDataRange(first.model, firstMemory).toHex());
@@ -156,7 +150,7 @@ private slots:
         const SmallModel::Range zone305 = exchange.model.blocks.at(5);
         QVERIFY(program.transfer([](TfrmUpload& dialog) {
             dialog.detail(305)->setChecked(true);
-            finish(dialog.spbDownloadClick());
+            test::FinishTask(dialog.spbDownloadClick());
         }));
         const QByteArray memory = exchange.sim.memory();
         QCOMPARE(program.image().mid(zone305.address, zone305.length),
@@ -166,7 +160,7 @@ private slots:
         program.dialogs.answer(Answer::Yes);
         QVERIFY(program.transfer([](TfrmUpload& dialog) {
             dialog.detail(305)->setChecked(true);
-            finish(dialog.spbUploadClick());
+            test::FinishTask(dialog.spbUploadClick());
         }));
         QCOMPARE(exchange.sim.memory().mid(zone305.address, zone305.length),
                  program.image().mid(zone305.address, zone305.length));
@@ -174,7 +168,7 @@ private slots:
         program.dialogs.answer(Answer::Yes);
         QVERIFY(program.transfer([](TfrmUpload& dialog) {
             dialog.chkSMDR->setChecked(true);
-            finish(dialog.spbUploadClick());
+            test::FinishTask(dialog.spbUploadClick());
         }));
         QTRY_VERIFY_WITH_TIMEOUT(!exchange.sim.state().value(QLatin1String("smdrCoded")).toString().isEmpty(),
                                  5000);
@@ -201,7 +195,7 @@ private slots:
             before = program.image();
             modifiedBefore = program.main->session().document().isModified();
             dialog.chkAll->setChecked(true);
-            finish(dialog.spbDownloadClick());
+            test::FinishTask(dialog.spbDownloadClick());
         }));
         QCOMPARE(program.image(), before);
         QCOMPARE(program.main->session().document().isModified(), modifiedBefore);
@@ -220,13 +214,13 @@ private slots:
             auto* wizard = qobject_cast<TfrmNewFile*>(&dialog);
             if (!wizard) return int(QDialog::Rejected);
             shown = true;
-            finish(wizard->btnLoadSysClick());
+            test::FinishTask(wizard->btnLoadSysClick());
             wizard->btnNext->click();
-            finish(wizard->btnLoadAllClick());
+            test::FinishTask(wizard->btnLoadAllClick());
             wizard->btnNext->click();
-            finish(wizard->btnLoadSPDClick());
+            test::FinishTask(wizard->btnLoadSPDClick());
             wizard->btnNext->click();
-            finish(wizard->btnSetupDataClick());
+            test::FinishTask(wizard->btnSetupDataClick());
             return wizard->result();
         });
         program.main->spbNew->click();

@@ -15,6 +15,7 @@
 #include "support/fakeserialport.h"
 #include "support/pseudoterminal.h"
 #include "support/scripteddialogs.h"
+#include "support/taskwait.h"
 #include "support/testprogramfolder.h"
 #include "uitext/texttable.h"
 
@@ -67,9 +68,7 @@ struct Rig {
 
 template <typename Task>
 void run(Task task) {
-    bool done = false;
-    QCoro::connect(std::move(task), qApp, [&done] { done = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    QVERIFY(test::FinishTask(std::move(task), 5000));
 }
 
 QList<int> raisedPorts(const TfrmSetting& dialog) {

@@ -18,6 +18,7 @@
 #include "support/scripteddialogs.h"
 #include "support/simulatedexchange.h"
 #include "support/smallmodel.h"
+#include "support/taskwait.h"
 #include "support/testprogramfolder.h"
 #include "uitext/texttable.h"
 
@@ -51,11 +52,7 @@ struct Rig {
         port.open({});
         dialog.show();
     }
-    void send() {
-        bool done = false;
-        QCoro::connect(dialog.btnManualClick(), &dialog, [&done] { done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
-    }
+    void send() { QVERIFY(test::FinishTask(dialog.btnManualClick(), 5000)); }
 };
 }  // namespace
 
@@ -171,9 +168,7 @@ private slots:
             clock->dtDate->setDate(QDate(2011, 6, 28));
             clock->dtTime->setTime(QTime(14, 5, 9));
             clock->cboDOW->setCurrentIndex(2);
-            bool done = false;
-            QCoro::connect(clock->btnManualClick(), clock, [&done] { done = true; });
-            finished = QTest::qWaitFor([&done] { return done; }, 10000);
+            finished = test::FinishTask(clock->btnManualClick(), 10000);
             return clock->result();
         });
         main->toolButton("spbTimer")->click();

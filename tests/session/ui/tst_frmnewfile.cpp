@@ -8,6 +8,7 @@
 #include "session/ui/frmnewfile.h"
 #include "support/fakeserialport.h"
 #include "support/scripteddialogs.h"
+#include "support/taskwait.h"
 
 using namespace pabx;
 using namespace pabx::test;
@@ -29,9 +30,7 @@ struct Rig {
     }
     template <typename Task>
     void run(Task task) {
-        bool done = false;
-        QCoro::connect(std::move(task), wizard.get(), [&done] { done = true; });
-        QTRY_VERIFY(done);
+        QVERIFY(test::FinishTask(std::move(task), 5000));
     }
     // Which step group shows, and the navigation buttons' states: Cancel, Back, Next.
     QString shown() const {

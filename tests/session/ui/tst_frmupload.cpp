@@ -13,6 +13,7 @@
 #include "session/ui/frmupload.h"
 #include "support/fakeserialport.h"
 #include "support/scripteddialogs.h"
+#include "support/taskwait.h"
 #include "support/testprogramfolder.h"
 
 using namespace pabx;
@@ -251,9 +252,7 @@ private slots:
         rig.act(QStringLiteral("chk305+"));
         rig.act(QStringLiteral("chk612+"));
         rig.act(QStringLiteral("chk301+"));
-        bool done = false;
-        QCoro::connect(rig.dialog->spbDownloadClick(), rig.dialog.get(), [&] { done = true; });
-        QTRY_VERIFY(done);
+        QVERIFY(test::FinishTask(rig.dialog->spbDownloadClick(), 5000));
         QCOMPARE(rig.transfers.size(), 1);
         const TransferList& list = rig.transfers.at(0).list;
         QCOMPARE(list.blocks, (QList<uint8_t>{81, 85, 212, 213}));
@@ -274,9 +273,7 @@ private slots:
         Rig rig;
         rig.outcome = TransferOutcome::Failed;
         rig.act(QStringLiteral("chkAll+"));
-        bool done = false;
-        QCoro::connect(rig.dialog->spbDownloadClick(), rig.dialog.get(), [&] { done = true; });
-        QTRY_VERIFY(done);
+        QVERIFY(test::FinishTask(rig.dialog->spbDownloadClick(), 5000));
         QCOMPARE(rig.transfers.size(), 1);
         QCOMPARE(rig.transfers.at(0).choice, TfrmUpload::Choice::AllData);
         QCOMPARE(rig.refreshes + rig.speedDialShows + rig.stationShows, 0);
@@ -284,9 +281,7 @@ private slots:
         QVERIFY(rig.dialog->isEnabled());
 
         rig.act(QStringLiteral("chkAll-"));
-        done = false;
-        QCoro::connect(rig.dialog->spbDownloadClick(), rig.dialog.get(), [&] { done = true; });
-        QTRY_VERIFY(done);
+        QVERIFY(test::FinishTask(rig.dialog->spbDownloadClick(), 5000));
         QCOMPARE(rig.transfers.size(), 1);
         QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("UF6")});
     }
@@ -297,9 +292,7 @@ private slots:
             Rig rig;
             rig.act(QStringLiteral("chkAll+"));
             rig.dialogs.answer(Answer::No);
-            bool done = false;
-            QCoro::connect(rig.dialog->spbUploadClick(), rig.dialog.get(), [&] { done = true; });
-            QTRY_VERIFY(done);
+            QVERIFY(test::FinishTask(rig.dialog->spbUploadClick(), 5000));
             QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("UF10UF4 ?")});
             QVERIFY(rig.transfers.isEmpty());
             QVERIFY(!rig.dialog->isVisible());
@@ -310,9 +303,7 @@ private slots:
             rig.act(QStringLiteral("chk305+"));
             rig.act(QStringLiteral("chkSMDR+"));
             rig.dialogs.answer(Answer::Yes);
-            bool done = false;
-            QCoro::connect(rig.dialog->spbUploadClick(), rig.dialog.get(), [&] { done = true; });
-            QTRY_VERIFY(done);
+            QVERIFY(test::FinishTask(rig.dialog->spbUploadClick(), 5000));
             QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("UF4 ?")});
             QVERIFY(rig.transfers.isEmpty());
             QCOMPARE(rig.port().sent().size(), 1);
