@@ -12,11 +12,9 @@
 #include "link/linktiming.h"
 #include "mainwindow/frmmain.h"
 #include "session/ui/frmupload.h"
-#include "support/mainwindowfixture.h"
+#include "support/exchangewindow.h"
 #include "support/scripteddialogs.h"
-#include "support/simulatedexchange.h"
-#include "support/startupfixture.h"
-#include "support/testprogramfolder.h"
+#include "support/taskwait.h"
 #include "zones/extensiondirectory.h"
 #include "zones/stationzones.h"
 #include "zones/ui/stationpage.h"
@@ -28,13 +26,6 @@ using namespace pabx::test;
 namespace {
 
 constexpr int kPatienceMs = 60000;
-
-template <typename Task>
-bool finish(Task task) {
-    bool done = false;
-    QCoro::connect(std::move(task), qApp, [&done] { done = true; });
-    return QTest::qWaitFor([&done] { return done; }, kPatienceMs);
-}
 
 // The exchange's data: the shipped QX2496 file with the port of the first list row given a type and
 // an extension number.
@@ -88,32 +79,23 @@ private slots:
     void firstPortShownAfterADownload() {
         QFETCH(int, type);
         QFETCH(bool, allData);
-        TestProgramFolder folder;
+        // The exchange's data stand in the folder's copy of the QX2496 file; the window opens the
+        // shipped default data, another model than the exchange's.
+        ExchangeWindow w;
         ExchangeData exchange;
-        QVERIFY(exchange.make(folder.path(QStringLiteral("dbf/QX2496.QVR")), type, 0x1234));
-        const QString exchangePath = folder.root() + QStringLiteral("/exchange.qvr");
+        const QString exchangePath = w.folder.path(QStringLiteral("dbf/QX2496.QVR"));
+        QVERIFY(exchange.make(exchangePath, type, 0x1234));
         QVERIFY(exchange.write(exchangePath));
-
-        SimulatedExchange sim;
-        sim.setModel(folder.path(QStringLiteral("define/qx2496.ini")), exchangePath);
-        sim.useQuickTiming();
-        QVERIFY2(sim.start(kPatienceMs), qPrintable(sim.errorString()));
-        QVERIFY(sim.mapToComPort(1));
-
-        // The window on the shipped default data, another model than the exchange's.
         ScriptedDialogs dialogs;
-        dialogs.onDialog(AnswerLogin(QString(), QString()));
-        std::unique_ptr<TfrmMain> main = NewMainWindow();
         LinkTiming timing;
         timing.downloadAllAckPauseMs = 5;
         timing.speedDialAckPauseMs = 5;
         timing.endSessionPauseMs = 10;
-        main->link().setTiming(timing);
-        main->show();
-        QVERIFY(QTest::qWaitFor([&] { return main->link().port().isOpen() && main->model().TotalBlock > 0; },
-                                kPatienceMs));
+        w.start(dialogs, QStringLiteral("QX2496"), {}, timing,
+                [](const Model& m) { return m.TotalBlock > 0; });
+        if (QTest::currentTestFailed()) return;
+        TfrmMain* main = w.main.get();
         main->state().ProgPwdConfirmed = true;
-        dialogs.clear();
 
         // The model question, then the dialog: all data, or the Zone500 group.
         dialogs.answer(Answer::Yes);
@@ -125,7 +107,7 @@ private slots:
                 } else {
                     upload->chkZ500->setChecked(true);
                 }
-                downloaded = finish(upload->spbDownloadClick());
+                downloaded = test::FinishTask(upload->spbDownloadClick());
                 upload->reject();
             }
             return int(QDialog::Rejected);
