@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/inifile.h"
+#include "support/filebytes.h"
 #include "support/readonlyfolder.h"
 
 using namespace pabx;
@@ -16,11 +17,6 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& content) {
     return path;
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 }  // namespace
 
 class TestIniFile : public QObject {
@@ -98,7 +94,7 @@ private slots:
         ini.writeString(QStringLiteral("login"), QStringLiteral("uid"), QStringLiteral("installer"));
         ini.writeString(QStringLiteral("New"), QStringLiteral("Key"), QStringLiteral("a,b;c"));
         QVERIFY(ini.save());
-        const QByteArray written = readFile(path);
+        const QByteArray written = test::ReadFile(path);
         QVERIFY(written.contains("; settings of the program"));
         QVERIFY(written.contains("; who may log in"));
         QVERIFY(written.contains("Count=2"));
@@ -140,36 +136,36 @@ private slots:
         ini.writeString(QStringLiteral("LoginParam"), QStringLiteral("DefaultItem"), QStringLiteral("1"));
         ini.writeString(QStringLiteral("ComPort"), QStringLiteral("COM1"), QStringLiteral("/dev/pts/3"));
         QVERIFY(ini.save());
-        QCOMPARE(readFile(path), QByteArray("; start-up file of the installation\n"
-                                            "\n"
-                                            "[LoginParam]\n"
-                                            "UID = installer \n"
-                                            "pwd=new\n"
-                                            "SelectItem = 2\n"
-                                            "DefaultItem=1\n"
-                                            "\n"
-                                            "; languages\n"
-                                            "[LoginLanguageItem]\n"
-                                            "Item001 = English\n"
-                                            "\n"
-                                            "[DefaultIni]\n"
-                                            "IniData=QX824.QVR\n"
-                                            "; the end\n"
-                                            "[ComPort]\n"
-                                            "COM1=/dev/pts/3\n"));
+        QCOMPARE(test::ReadFile(path), QByteArray("; start-up file of the installation\n"
+                                                  "\n"
+                                                  "[LoginParam]\n"
+                                                  "UID = installer \n"
+                                                  "pwd=new\n"
+                                                  "SelectItem = 2\n"
+                                                  "DefaultItem=1\n"
+                                                  "\n"
+                                                  "; languages\n"
+                                                  "[LoginLanguageItem]\n"
+                                                  "Item001 = English\n"
+                                                  "\n"
+                                                  "[DefaultIni]\n"
+                                                  "IniData=QX824.QVR\n"
+                                                  "; the end\n"
+                                                  "[ComPort]\n"
+                                                  "COM1=/dev/pts/3\n"));
         // A second write onto the same object starts from what the first wrote; a removed key takes
         // its line with it; Windows line ends stay Windows line ends.
         ini.deleteKey(QStringLiteral("LoginParam"), QStringLiteral("DefaultItem"));
         QVERIFY(ini.save());
-        QVERIFY(!readFile(path).contains("DefaultItem"));
-        QVERIFY(readFile(path).contains("UID = installer \n"));
+        QVERIFY(!test::ReadFile(path).contains("DefaultItem"));
+        QVERIFY(test::ReadFile(path).contains("UID = installer \n"));
 
         const QString crlf = writeFile(dir, "[A]\r\nx = 1\r\n\r\n[B]\r\ny=2\r\n");
         IniFile windows(crlf);
         windows.writeString(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("3"));
         windows.writeString(QStringLiteral("B"), QStringLiteral("z"), QStringLiteral("4"));
         QVERIFY(windows.save());
-        QCOMPARE(readFile(crlf), QByteArray("[A]\r\nx = 3\r\n\r\n[B]\r\ny=2\r\nz=4\r\n"));
+        QCOMPARE(test::ReadFile(crlf), QByteArray("[A]\r\nx = 3\r\n\r\n[B]\r\ny=2\r\nz=4\r\n"));
         QCOMPARE(IniFile(crlf).readString(QStringLiteral("b"), QStringLiteral("Z"), QString()),
                  QStringLiteral("4"));
     }
@@ -207,7 +203,7 @@ private slots:
             QVERIFY(!ini.save());
         }
         QVERIFY(!ini.errorString().isEmpty());
-        QCOMPARE(readFile(path), QByteArray("[A]\nx=1\n"));
+        QCOMPARE(test::ReadFile(path), QByteArray("[A]\nx=1\n"));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "mainwindow/frmmain.h"
 #include "session/ui/frmcode.h"
 #include "support/fakeserialport.h"
+#include "support/filebytes.h"
 #include "support/mainwindowfixture.h"
 #include "support/readonlyfolder.h"
 #include "support/scripteddialogs.h"
@@ -22,11 +23,6 @@
 using namespace pabx;
 
 namespace {
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 PasswordRecord recordOf(const QByteArray& file) {
     PasswordRecord record{};
     for (int i = 0; i < 26; ++i) record[size_t(i)] = uint8_t(file[DataImage::PasswordRecordOffset + i]);
@@ -107,7 +103,7 @@ private slots:
         dialogs.answerFileName(dbf(QStringLiteral("site")));
         m_main->spbSaveClick();
         const QString saved = dbf(QStringLiteral("site.qvr"));
-        const QByteArray file = readFile(saved);
+        const QByteArray file = test::ReadFile(saved);
         QCOMPARE(file.size(), 72000);
         QCOMPARE(file.left(DataImage::PasswordRecordOffset), edited.left(DataImage::PasswordRecordOffset));
         QCOMPARE(file.mid(DataImage::PasswordRecordOffset), QByteArray(26, '\0'));  // unprotected
@@ -143,7 +139,7 @@ private slots:
         passwords.then(QStringLiteral("aB3"));
         dialogs.answerFileName(dbf(QStringLiteral("locked.qvr")));
         m_main->spbSaveClick();
-        const QByteArray file = readFile(dbf(QStringLiteral("locked.qvr")));
+        const QByteArray file = test::ReadFile(dbf(QStringLiteral("locked.qvr")));
         const PasswordRecord record = recordOf(file);
         QCOMPARE(int(record[0]), 1);
         for (int i = 1; i <= 8; ++i) QVERIFY(record[size_t(i)] >= 1 && record[size_t(i)] <= 99);
@@ -196,7 +192,7 @@ private slots:
         passwords.then(QStringLiteral("old1"));
         dialogs.answerFileName(dbf(QStringLiteral("site.qvr")));
         m_main->spbSaveClick();
-        const QByteArray original = readFile(dbf(QStringLiteral("site.qvr")));
+        const QByteArray original = test::ReadFile(dbf(QStringLiteral("site.qvr")));
 
         // Cancel at the existing file's password: the file stays as it was.
         document().setByte(6000, 0x66);
@@ -207,7 +203,7 @@ private slots:
         dialogs.answerFileName(dbf(QStringLiteral("site.qvr")));
         dialogs.answer(Answer::Yes);  // replace it
         m_main->spbSaveClick();
-        QCOMPARE(readFile(dbf(QStringLiteral("site.qvr"))), original);
+        QCOMPARE(test::ReadFile(dbf(QStringLiteral("site.qvr"))), original);
         QVERIFY(document().isModified());
         const QString question = m_main->texts().messageString(8) + QLatin1Char(' ') +
                                  dbf(QStringLiteral("site.qvr")) + QLatin1Char(' ') +
@@ -223,7 +219,7 @@ private slots:
         dialogs.answer(Answer::No);
         m_main->spbSaveClick();
         QCOMPARE(passwords.asked(), asked + 1);  // only the new file's password
-        QCOMPARE(readFile(dbf(QStringLiteral("site.qvr"))), original);
+        QCOMPARE(test::ReadFile(dbf(QStringLiteral("site.qvr"))), original);
 
         // With its password it is replaced, now without protection.
         dialogs.clear();
@@ -232,7 +228,7 @@ private slots:
         dialogs.answerFileName(dbf(QStringLiteral("site.qvr")));
         dialogs.answer(Answer::Yes);
         m_main->spbSaveClick();
-        const QByteArray replaced = readFile(dbf(QStringLiteral("site.qvr")));
+        const QByteArray replaced = test::ReadFile(dbf(QStringLiteral("site.qvr")));
         QCOMPARE(uint8_t(replaced[6000]), uint8_t(0x66));
         QCOMPARE(replaced.mid(DataImage::PasswordRecordOffset), QByteArray(26, '\0'));
         QVERIFY(!document().isModified());
@@ -276,7 +272,7 @@ private slots:
         passwords.then(QString());
         dialogs.answerFileName(path);
         m_main->spbSaveClick();
-        const QByteArray original = readFile(path);
+        const QByteArray original = test::ReadFile(path);
 
         document().setByte(7000, 0x70);
         QVERIFY(document().isModified());
@@ -291,7 +287,7 @@ private slots:
             QVERIFY(readOnly.enforced());
             m_main->spbSaveClick();
         }
-        QCOMPARE(readFile(path), original);
+        QCOMPARE(test::ReadFile(path), original);
         QVERIFY(document().isModified());
         QCOMPARE(m_main->StatusPanels[2]->text(), panel);
         QCOMPARE(dialogs.shown().size(), 2);
@@ -367,7 +363,7 @@ private slots:
         passwords.then(QString());
         dialogs.answerFileName(dbf(QStringLiteral("kept.qvr")));
         m_main->spbSaveClick();
-        QCOMPARE(readFile(dbf(QStringLiteral("kept.qvr"))), before);
+        QCOMPARE(test::ReadFile(dbf(QStringLiteral("kept.qvr"))), before);
     }
 
     // Inside the program folder a name is the same in any case: saving as "test" where "TEST.QVR"
@@ -386,7 +382,7 @@ private slots:
         m_main->spbSaveClick();
         QCOMPARE(dialogs.shown().size(), 1);
         QVERIFY2(dialogs.texts().first().contains(existing), qPrintable(dialogs.texts().first()));
-        QCOMPARE(uint8_t(readFile(existing)[5000]), uint8_t(test::TestImage(2)[5000]));
+        QCOMPARE(uint8_t(test::ReadFile(existing)[5000]), uint8_t(test::TestImage(2)[5000]));
 
         dialogs.clear();
         passwords.then(QString());
@@ -394,7 +390,7 @@ private slots:
         dialogs.answerFileName(QDir(m_folder->path(QStringLiteral("dbf"))).filePath(QStringLiteral("Test")));
         m_main->spbSaveClick();
         QCOMPARE(dialogs.shown().size(), 1);
-        QCOMPARE(uint8_t(readFile(existing)[5000]), uint8_t(0x77));
+        QCOMPARE(uint8_t(test::ReadFile(existing)[5000]), uint8_t(0x77));
         QStringList sameName = QDir(m_folder->path(QStringLiteral("dbf"))).entryList(QDir::Files);
         sameName.removeIf([](const QString& name) {
             return name.compare(QLatin1String("test.qvr"), Qt::CaseInsensitive) != 0;

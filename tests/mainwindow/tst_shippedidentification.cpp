@@ -8,17 +8,13 @@
 #include "core/modelloader.h"
 #include "mainwindow/frmmain.h"
 #include "support/fakeserialport.h"
+#include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"
 
 using namespace pabx;
 
 namespace {
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString labelText(TfrmMain& main, const char* name) {
     auto* label = main.findChild<QLabel*>(QLatin1String(name));
     return label ? label->text() : QString();
@@ -81,7 +77,7 @@ private slots:
         Session session(std::make_unique<test::FakeSerialPort>());
         TfrmMain main(session);
         main.state().LanguageFile = folder.path(QStringLiteral("Init/English.ini"));
-        const QByteArray image = readFile(folder.path(QStringLiteral("dbf/") + file));
+        const QByteArray image = test::ReadFile(folder.path(QStringLiteral("dbf/") + file));
         QCOMPARE(image.size(), 72000);
         main.document().replaceAll(image);
 

@@ -11,17 +11,13 @@
 #include "mainwindow/frmmain.h"
 #include "session/ui/frmcode.h"
 #include "support/fakeserialport.h"
+#include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "support/testprogramfolder.h"
 
 using namespace pabx;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int shownKeys(const KeyPadPage& pad) {
     int shown = 0;
@@ -40,7 +36,7 @@ struct ShippedWindow {
 
     bool open(const QString& file) {
         main.state().LanguageFile = folder.path(QStringLiteral("Init/English.ini"));
-        main.document().replaceAll(readFile(folder.path(QStringLiteral("dbf/") + file)));
+        main.document().replaceAll(test::ReadFile(folder.path(QStringLiteral("dbf/") + file)));
         if (!main.IdentifyModel()) return false;
         main.LoadMainFormLanguage(main.state().LanguageFile);
         main.RefreshAllZoneViews();
@@ -146,7 +142,7 @@ private slots:
         window.dialogs.answerFileName(saved);
         window.main.spbSaveClick();
         QVERIFY(!window.main.document().isModified());
-        QCOMPARE(uint8_t(readFile(saved).at(kindAt)), next);
+        QCOMPARE(uint8_t(test::ReadFile(saved).at(kindAt)), next);
 
         window.main.document().setByte(kindAt, kind);
         QVERIFY(window.main.document().isModified());

@@ -6,17 +6,13 @@
 #include "session/datafilecommands.h"
 #include "session/session.h"
 #include "support/fakeserialport.h"
+#include "support/filebytes.h"
 #include "support/readonlyfolder.h"
 #include "support/testprogramfolder.h"
 
 using namespace pabx;
 
 namespace {
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray patterned() {
     QByteArray bytes(DataImage::Size, '\0');
     for (int i = 0; i < DataImage::PasswordRecordOffset; ++i) bytes[i] = char(i * 7);
@@ -83,7 +79,7 @@ private slots:
 
         QByteArray expected = patterned();
         expected.replace(DataImage::PasswordRecordOffset, 26, recordBytes(record));
-        QCOMPARE(readFile(path), expected);
+        QCOMPARE(test::ReadFile(path), expected);
         QCOMPARE(document.image().toByteArray(), expected);  // the image carries the record it was saved with
         QVERIFY(!document.isModified());
         QCOMPARE(modified.count(), 1);
@@ -108,7 +104,7 @@ private slots:
             QVERIFY(!SaveDataFile(*m_session, path, protectedRecord(), &why));
         }
         QVERIFY(!why.isEmpty());
-        QCOMPARE(readFile(path), QByteArray(DataImage::Size, 'k'));
+        QCOMPARE(test::ReadFile(path), QByteArray(DataImage::Size, 'k'));
         QCOMPARE(document.image().toByteArray(), edited);
         QVERIFY(document.isModified());
         QCOMPARE(modified.count(), 0);

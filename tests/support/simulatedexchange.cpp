@@ -6,6 +6,7 @@
 
 #include "core/inifile.h"
 #include "core/programfolder.h"
+#include "filebytes.h"
 
 namespace pabx::test {
 
@@ -132,8 +133,7 @@ bool SimulatedExchange::setFaults(const QJsonArray& faults) {
 
 QByteArray SimulatedExchange::memory() {
     if (isRunning() && command("dump") != "dumped") return {};
-    QFile f(out("memory.bin"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return ReadFile(out("memory.bin"));
 }
 
 QJsonObject SimulatedExchange::state() {
@@ -148,8 +148,7 @@ QJsonObject SimulatedExchange::clock() {
 
 QByteArray SimulatedExchange::firmware() {
     if (isRunning() && command("dump") != "dumped") return {};
-    QFile f(out("firmware.bin"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return ReadFile(out("firmware.bin"));
 }
 
 QStringList SimulatedExchange::logLines() const {

@@ -15,6 +15,7 @@
 #include "imagebuilder.h"
 #include "runtimegenerator.h"
 #include "shippedmodels.h"
+#include "support/filebytes.h"
 
 using namespace pabx;
 using namespace pabx::datagen;
@@ -22,11 +23,6 @@ using namespace pabx::datagen;
 namespace {
 const QString kRuntime = QStringLiteral(PABX_RUNTIME_SOURCE_DIR);
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
 }  // namespace
 
 class TestDatagen : public QObject {
@@ -39,9 +35,9 @@ private slots:
         // Four definitions and the map, a data file and a picture per model, the protected sample.
         QCOMPARE(written.size(), 3 * ShippedModels().size() + 2);
         for (const QString& name : written) {
-            const QByteArray shipped = readAll(QDir(kRuntime).filePath(name));
+            const QByteArray shipped = test::ReadFile(QDir(kRuntime).filePath(name));
             QVERIFY2(!shipped.isEmpty(), qPrintable(name + QStringLiteral(" is not shipped")));
-            QVERIFY2(shipped == readAll(QDir(dir.path()).filePath(name)),
+            QVERIFY2(shipped == test::ReadFile(QDir(dir.path()).filePath(name)),
                      qPrintable(name + QStringLiteral(" differs from what tools/datagen makes of it; "
                                                       "rebuild it with pabx_datagen runtime")));
         }
@@ -51,7 +47,7 @@ private slots:
         const IniFile startUp(QDir(kRuntime).filePath(QStringLiteral("Init/StartUp.ini")));
         for (const ModelSpec& model : ShippedModels()) {
             const QByteArray bytes =
-                readAll(QDir(kRuntime).filePath(QStringLiteral("dbf/") + model.dataFile));
+                test::ReadFile(QDir(kRuntime).filePath(QStringLiteral("dbf/") + model.dataFile));
             QCOMPARE(bytes.size(), DataImage::Size);
             // Model number, the family letters and the version digits at the front of the image.
             QCOMPARE(uint8_t(bytes[0]), uint8_t(model.modelCode));
@@ -73,7 +69,8 @@ private slots:
 
     void protectedSampleOpensWithTheDocumentedPassword() {
         const ProtectedSample& sample = ShippedProtectedSample();
-        const QByteArray bytes = readAll(QDir(kRuntime).filePath(QStringLiteral("dbf/") + sample.dataFile));
+        const QByteArray bytes =
+            test::ReadFile(QDir(kRuntime).filePath(QStringLiteral("dbf/") + sample.dataFile));
         QCOMPARE(bytes.size(), DataImage::Size);
         const QByteArray record = bytes.mid(DataImage::PasswordRecordOffset);
         QCOMPARE(int(record[0]), 1);
@@ -99,7 +96,7 @@ private slots:
 
         // dbf/README.md tells the installer that password.
         const QString readme =
-            QString::fromUtf8(readAll(QDir(kRuntime).filePath(QStringLiteral("dbf/README.md"))));
+            QString::fromUtf8(test::ReadFile(QDir(kRuntime).filePath(QStringLiteral("dbf/README.md"))));
         QVERIFY(readme.contains(sample.dataFile));
         QVERIFY(readme.contains(QStringLiteral("`%1`").arg(sample.password)));
 
@@ -108,7 +105,8 @@ private slots:
         for (const ModelSpec& m : ShippedModels())
             if (m.modelCode == sample.modelCode) model = &m;
         QVERIFY(model);
-        const QByteArray plain = readAll(QDir(kRuntime).filePath(QStringLiteral("dbf/") + model->dataFile));
+        const QByteArray plain =
+            test::ReadFile(QDir(kRuntime).filePath(QStringLiteral("dbf/") + model->dataFile));
         QCOMPARE(bytes.left(DataImage::PasswordRecordOffset), plain.left(DataImage::PasswordRecordOffset));
     }
 

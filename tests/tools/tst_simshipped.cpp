@@ -5,6 +5,7 @@
 #include "core/helpers.h"
 #include "core/inifile.h"
 #include "simrig.h"
+#include "support/filebytes.h"
 
 using namespace pabx;
 using namespace pabx::test;
@@ -13,11 +14,6 @@ namespace {
 
 QString runtimePath(const QString& name) {
     return QDir(QStringLiteral(PABX_RUNTIME_SOURCE_DIR)).filePath(name);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 int field(const IniFile& ini, const QString& section, const QString& key, int n) {
@@ -48,7 +44,7 @@ private slots:
     void shippedModels() {
         QFETCH(QString, definition);
         QFETCH(QString, dataFile);
-        const QByteArray image = readAll(dataFile);
+        const QByteArray image = ReadFile(dataFile);
         QCOMPARE(image.size(), 72000);
         const IniFile model(definition);
 

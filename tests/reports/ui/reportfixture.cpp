@@ -6,18 +6,10 @@
 #include "reports/reportrequest.h"
 #include "reports/ui/windowpagetexts.h"
 #include "support/fakeserialport.h"
+#include "support/filebytes.h"
 #include "uitext/texttable.h"
 
 namespace pabx::test {
-
-namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
 
 ReportFixture::ReportFixture()
     : session(std::make_unique<Session>(std::make_unique<FakeSerialPort>())),
@@ -34,7 +26,7 @@ QString ReportFixture::databasePath() const {
 
 bool ReportFixture::open(const QString& dataFile) {
     main->state().LanguageFile = folder.path(QStringLiteral("Init/English.ini"));
-    main->document().replaceAll(readFile(folder.path(QStringLiteral("dbf/") + dataFile)));
+    main->document().replaceAll(ReadFile(folder.path(QStringLiteral("dbf/") + dataFile)));
     main->document().setModified(false);
     // As the program does it: the language applied at the login, then the data identified and shown.
     LoadMessageStrings(main->texts(), main->state().LanguageFile);

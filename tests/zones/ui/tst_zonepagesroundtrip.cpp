@@ -13,6 +13,7 @@
 #include "openedwindow.h"
 #include "session/session.h"
 #include "session/ui/frmcode.h"
+#include "support/filebytes.h"
 #include "widgets/stringgrid.h"
 #include "zones/speeddial.h"
 #include "zones/ui/speeddialpage.h"
@@ -27,11 +28,6 @@ using test::ChangedOffsets;
 using test::OpenedWindow;
 
 namespace {
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
@@ -139,7 +135,7 @@ private slots:
         save(w, saved);
         QVERIFY(!w.document().isModified());
         QVERIFY(!main.StatusPanels[2]->text().startsWith(QLatin1Char('*')));
-        QCOMPARE(readFile(saved), edited);
+        QCOMPARE(test::ReadFile(saved), edited);
 
         // Another file, then the saved one again: the pages show the edits.
         w.open(QStringLiteral("QX2496.QVR"));
@@ -164,7 +160,7 @@ private slots:
     void speedDialRoutesWithoutCoLines() {
         auto noNoneItem = [](const test::TestProgramFolder& folder) {
             const QString path = folder.path(QStringLiteral("Init/English.ini"));
-            QByteArray text = readFile(path);
+            QByteArray text = test::ReadFile(path);
             QVERIFY(text.contains("COZero=Default route\n"));
             text.replace("COZero=Default route\n", "");
             QVERIFY(writeFile(path, text));
@@ -196,7 +192,7 @@ private slots:
     void openingAnotherModelLeavesTheDataAsTheFileHolds() {
         OpenedWindow w(QStringLiteral("QX824.QVR"));
         const Zone300Layout before = w.main->zone300View->layout();
-        QByteArray other = readFile(w.folder.path(QStringLiteral("dbf/QX2496.QVR")));
+        QByteArray other = test::ReadFile(w.folder.path(QStringLiteral("dbf/QX2496.QVR")));
         QCOMPARE(other.size(), DataImage::Size);
         // Where the model in force keeps its text, the other file holds a text with blanks.
         other.replace(before.zone310Addr, 80, QByteArray("A B") + QByteArray(77, ' '));
