@@ -89,8 +89,10 @@ private slots:
     }
 
     // At a line speed the bytes take their time both ways: at 1200 baud a byte is 8.3 ms, so the
-    // answer to an 8-byte frame cannot be whole before both frames have crossed the line, and its own
-    // bytes come spread over the time they take.
+    // answer to an 8-byte frame cannot begin before the frame and its own first byte have crossed the
+    // line, nor be whole before both frames have. Only lower bounds are checked: a busy machine makes
+    // the reads later, never earlier (the time between the first byte's read and the last one's is no
+    // measure, since a late first read finds the rest already there).
     void lineSpeed() {
         SimRig rig;
         START_RIG(rig, [](SimulatedExchange& sim) {
@@ -107,7 +109,6 @@ private slots:
         QCOMPARE(rig.line->read(7).toHex(' '), kAck.mid(1).toHex(' '));
         const qint64 whole = clock.elapsed();
         QVERIFY2(firstByte >= qint64(9 * byteMs), qPrintable(QString::number(firstByte)));
-        QVERIFY2(whole - firstByte >= qint64(6 * byteMs), qPrintable(QString::number(whole - firstByte)));
         QVERIFY2(whole >= qint64(16 * byteMs), qPrintable(QString::number(whole)));
     }
 
