@@ -30,6 +30,11 @@ struct LinkTiming {
     int modemCommandPauseMs = 1000;    // after the port reopens and after each modem command
     int dialPauseMs = 1500;            // after the dial command, before the wait for the modem's result
     int modemStatusTimeoutMs = 60000;  // the modem status box gives up on the call
+
+    // The read interval of a link mode: 1 is the modem, anything else the direct line.
+    int readIntervalMs(int linkMode) const {
+        return linkMode == 1 ? readIntervalModemMs : readIntervalRs232Ms;
+    }
 };
 
 }  // namespace pabx

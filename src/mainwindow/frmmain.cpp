@@ -24,6 +24,7 @@
 #include "keypad/keystationlist.h"
 #include "keypad/ui/keypadpage.h"
 #include "link/comportmap.h"
+#include "link/ui/portopening.h"
 #include "uitext/texttable.h"
 #include "uitext/ui/mainformlanguage.h"
 #include "widgets/dialogservice.h"
@@ -333,18 +334,8 @@ void TfrmMain::openReportDatabase() {
 }
 
 bool TfrmMain::openPort(int baudRate) {
-    const IniFile startUp(m_session.programFolder().path(QStringLiteral("Init\\StartUp.ini")));
-    PortSettings settings;
-    settings.device = ComPortDevice(startUp, m_state.ComPortNumber);
-    settings.baudRate = baudRate;
-    settings.readIntervalMs =
-        m_state.LinkMode == 1 ? m_link.timing().readIntervalModemMs : m_link.timing().readIntervalRs232Ms;
-    if (!m_link.open(settings)) {
-        DialogService::current().error(this, PortOpenMessage(startUp, m_state.ComPortNumber,
-                                                             m_port->openFailure(), m_port->errorString()));
-        return false;
-    }
-    return true;
+    return OpenComPort(m_link, m_state, m_session.programFolder().path(QStringLiteral("Init\\StartUp.ini")),
+                       m_state.ComPortNumber, baudRate, this, {});
 }
 
 void TfrmMain::LoadMainFormLanguage(const QString& path) {

@@ -209,10 +209,6 @@ void TfrmSetting::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-int TfrmSetting::readIntervalMs() const {
-    return m_state.LinkMode == 1 ? m_link.timing().readIntervalModemMs : m_link.timing().readIntervalRs232Ms;
-}
-
 bool TfrmSetting::openPort(int number, int baudRate, const QString& afterwards) {
     return OpenComPort(m_link, m_state, m_startUpFile, number, baudRate, this, afterwards);
 }
@@ -268,7 +264,7 @@ void TfrmSetting::setLinkMode(int mode) {
     mskTelNo->setEnabled(modem);
     emit modeCaptionChanged(m_state.ModeCaption +
                             (modem ? QStringLiteral(" Modem") : QStringLiteral(" RS232")));
-    m_link.setReadInterval(readIntervalMs());
+    m_link.setReadInterval(m_link.timing().readIntervalMs(m_state.LinkMode));
     m_link.port().setBaudRate(modem ? kModemBaudRate : m_state.SavedBaudRate);
     emit linkModeChanged(mode);
     emit linkPictureChanged(LinkPicture::Disconnected);

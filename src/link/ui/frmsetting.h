@@ -89,7 +89,6 @@ private:
     void setLinkMode(int mode);
     void raisePort(int number);
     void setBusy(bool busy);
-    int readIntervalMs() const;
     bool openPort(int number, int baudRate, const QString& afterwards);
 
     Link& m_link;

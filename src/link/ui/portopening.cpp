@@ -14,8 +14,7 @@ bool OpenComPort(Link& link, const MainState& state, const QString& startUpFile,
     PortSettings settings;
     settings.device = ComPortDevice(startUp, number);
     settings.baudRate = baudRate;
-    settings.readIntervalMs =
-        state.LinkMode == 1 ? link.timing().readIntervalModemMs : link.timing().readIntervalRs232Ms;
+    settings.readIntervalMs = link.timing().readIntervalMs(state.LinkMode);
     if (link.open(settings)) return true;
     DialogService::current().error(parent, PortOpenMessage(startUp, number, link.port().openFailure(),
                                                            link.port().errorString(), afterwards));
