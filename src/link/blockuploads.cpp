@@ -55,10 +55,7 @@ QCoro::Task<TransferOutcome> run(TransferContext c, TransferEvents& events, Plan
         return TransferOutcome::Succeeded;
     };
     // A block frame the table cannot give, or one the port will not take, is a failed send.
-    const auto sendBlock = [&](int n) {
-        link.TxFrame = plan.frame(n);
-        return !link.TxFrame.isEmpty() && link.port().send(link.TxFrame);
-    };
+    const auto sendBlock = [&](int n) { return link.SendFrame(plan.frame(n)); };
     const int blockPauseMs = plan.pauseAfterBlock ? timing.blockPauseMs : 0;
 
     link.clearAbort();

@@ -38,14 +38,17 @@ bool Link::open(const PortSettings& settings) {
     return m_port.open(settings);
 }
 
+bool Link::SendFrame(const QByteArray& frame) {
+    TxFrame = frame;
+    return !TxFrame.isEmpty() && m_port.send(TxFrame);
+}
+
 bool Link::SendControlFrame(uint8_t code) {
-    TxFrame = BuildControlFrame(code);
-    return m_port.send(TxFrame);
+    return SendFrame(BuildControlFrame(code));
 }
 
 bool Link::SendBlockRequest(uint8_t block) {
-    TxFrame = BuildBlockRequestFrame(block);
-    GoOn = m_port.send(TxFrame) ? 1 : 0;
+    GoOn = SendFrame(BuildBlockRequestFrame(block)) ? 1 : 0;
     return GoOn != 0;
 }
 

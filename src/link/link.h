@@ -54,8 +54,10 @@ public:
     void setReadInterval(int ms) { m_readIntervalMs = ms; }
     int readInterval() const { return m_readIntervalMs; }
 
-    // Writes the control frame into TxFrame and hands it to the port. Nothing is sent on a closed
-    // port; the result says whether the port took the frame.
+    // Writes the frame into TxFrame and hands it to the port. Nothing is sent on a closed port, nor
+    // an empty frame (one its builder could not make); the result says whether the port took it.
+    bool SendFrame(const QByteArray& frame);
+    // The same for a control frame.
     bool SendControlFrame(uint8_t code);
     bool SendControlFrame(ControlCode code) { return SendControlFrame(static_cast<uint8_t>(code)); }
     // Asks for one block; whether the port took the request is also kept in GoOn.

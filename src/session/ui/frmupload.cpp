@@ -400,8 +400,7 @@ QCoro::Task<> TfrmUpload::spbUploadClick() {
     m_session.state().ExtDigitsChanged = false;
     if (chkSMDR->isChecked()) {
         // One frame, no answer awaited.
-        m_session.link().TxFrame = BuildSmdrFrame(m_session.document().image(), m_session.model().SMDRAddr);
-        if (!m_session.link().TxFrame.isEmpty()) m_session.link().port().send(m_session.link().TxFrame);
+        m_session.link().SendFrame(BuildSmdrFrame(m_session.document().image(), m_session.model().SMDRAddr));
     } else if (chkAll->isChecked()) {
         co_await transfer(Choice::AllData, true);
     } else if (chkSPD->isChecked()) {
