@@ -36,9 +36,9 @@ QString TextOf(const TextTable& texts, TextRef ref) {
     switch (ref.section) {
         case TextRef::UIString:
             return texts.UIStringText.at(size_t(ref.key));
-        // LOADER 001-038 and ADJUSTTIME are held one entry below their key.
         case TextRef::Loader:
-            return texts.LoaderText.at(size_t(ref.key - 1));
+            return texts.loaderText(ref.key);
+        // ADJUSTTIME is held one entry below its key.
         case TextRef::AdjustTime:
             return texts.AdjustTimeText.at(size_t(ref.key - 1));
     }

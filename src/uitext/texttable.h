@@ -28,6 +28,10 @@ struct TextTable {
     // MessageString k and UIString k are held at entry k.
     const QString& messageString(int key) const { return MessageStringText.at(size_t(key)); }
     const QString& uiString(int key) const { return UIStringText.at(size_t(key)); }
+    // LOADER 001-038 are held one entry below their key, LOADER 500-535 from entry 44 on.
+    const QString& loaderText(int key) const {
+        return key >= 500 ? LoaderText.at(size_t(44 + key - 500)) : LoaderText.at(size_t(key - 1));
+    }
 };
 
 }  // namespace pabx

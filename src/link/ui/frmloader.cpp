@@ -79,8 +79,7 @@ std::unique_ptr<TfrmLoader> TfrmLoader::create(Session& session, QWidget* parent
     if (!secrets) {
         // Without them the exchange would refuse the enter order and the boot loader every erase:
         // nothing is sent.
-        const TextTable& texts = session.texts();
-        DialogService::current().warn(parent, texts.LoaderText.at(44 + 535 - 500));
+        DialogService::current().warn(parent, session.texts().loaderText(535));
         return nullptr;
     }
     return std::make_unique<TfrmLoader>(session, *secrets, timing, parent);
@@ -267,8 +266,7 @@ void TfrmLoader::buildWidgets() {
 }
 
 QString TfrmLoader::loaderText(int key) const {
-    const auto& t = m_session.texts().LoaderText;
-    return key >= 500 ? t.at(size_t(44 + key - 500)) : t.at(size_t(key - 1));
+    return m_session.texts().loaderText(key);
 }
 
 QString TfrmLoader::statusPanel(int panel) const {

@@ -100,8 +100,7 @@ bool LoaderRig::enterBootLoader() {
 }
 
 QString LoaderRig::text(int key) const {
-    const auto& t = session->texts().LoaderText;
-    return key >= 500 ? t.at(size_t(44 + key - 500)) : t.at(size_t(key - 1));
+    return session->texts().loaderText(key);
 }
 
 QStringList LoaderRig::loaderCommands() {
