@@ -13,7 +13,7 @@ LoaderReaction LoaderReactionOf(const QByteArray& chunk) {
     if (LoaderTextIn(chunk, "jump F000:0020")) return LoaderReaction::ApplicationStarted;
     if (LoaderTextIn(chunk, "secs, press 'esc' to exit...")) return LoaderReaction::Countdown;
     static const std::array<std::pair<const char*, LoaderReaction>, 5> errors{{
-        {"Flash Written Error", LoaderReaction::FlashWriteError},
+        {kFlashWriteErrorText, LoaderReaction::FlashWriteError},
         {"Code not Exist", LoaderReaction::CodeNotExist},
         {"Flash ID: 0000", LoaderReaction::NoFlashId},
         {"Flash Device or Sector Size Unknown", LoaderReaction::FlashUnknown},

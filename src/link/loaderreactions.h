@@ -20,6 +20,10 @@ enum class LoaderReaction {
     FlashCannotUpgrade,  // "Flash Device Can't Be Upgraded"
 };
 
+// The boot loader's text when it could not write its flash; the XMODEM sender looks for it in the
+// answer to a packet.
+constexpr const char* kFlashWriteErrorText = "Flash Written Error";
+
 LoaderReaction LoaderReactionOf(const QByteArray& chunk);
 
 // Whether the modem's result texts are still looked for in a chunk after its loader reaction.

@@ -9,6 +9,9 @@ namespace pabx {
 
 class IniFile;
 
+// The firmware loader talks to the exchange's boot loader at this speed only.
+constexpr int kLoaderBaudRate = 9600;
+
 // The two values the exchange's boot loader asks for, from the start-up file's [Loader] section: the
 // guard bytes of the enter-loader order (Guard, four bytes in hexadecimal) and the eight-digit code of
 // the erase command (EraseCode). The program has no value of its own for either: they come from the

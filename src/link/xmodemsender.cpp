@@ -1,6 +1,7 @@
 #include "xmodemsender.h"
 
 #include "link.h"
+#include "loaderreactions.h"
 #include "loaderwait.h"
 #include "xmodempacket.h"
 
@@ -8,7 +9,6 @@ namespace pabx {
 
 namespace {
 constexpr const char* kComplete = "Complete";
-constexpr const char* kFlashWriteError = "Flash Written Error";
 }  // namespace
 
 XmodemSender::XmodemSender(Link& link, const FirmwareTiming& timing, QObject* parent)
@@ -104,7 +104,7 @@ QCoro::Task<XmodemSender::Answer> XmodemSender::sendPacket(const QByteArray& pac
     if (!m_answer && !stopped()) co_await m_link.waitForReply(m_timing.packetWaitTicks);
     m_listening = false;
     if (!m_answer) co_return Answer::None;
-    if (LoaderTextIn(*m_answer, kFlashWriteError)) co_return Answer::FlashError;
+    if (LoaderTextIn(*m_answer, kFlashWriteErrorText)) co_return Answer::FlashError;
     const char first = m_answer->isEmpty() ? char(0) : m_answer->at(0);
     co_return (first == xmodem::kAck || first == xmodem::kCrcReady) ? Answer::Accepted : Answer::Refused;
 }

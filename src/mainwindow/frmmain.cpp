@@ -398,7 +398,7 @@ std::optional<Identification> TfrmMain::identifyImage(const DataImage& image) {
     IdentifyContext context;
     context.languageFile = m_state.LanguageFile;
     context.linkMode = m_state.LinkMode;
-    context.portName = QStringLiteral("COM%1").arg(m_state.ComPortNumber);
+    context.portName = ComPortName(m_state.ComPortNumber);
     IdentifyResult result = IdentifyModelFromImage(image, m_model, context);
     if (!result) {
         DialogService::current().error(this, result.error);

@@ -7,6 +7,7 @@
 #include "core/login.h"
 #include "core/programfolder.h"
 #include "frmmain.h"
+#include "link/loadersettings.h"
 #include "session/ui/frmlanguage.h"
 #include "session/ui/frmparams.h"
 #include "session/ui/frmprogpwd.h"
@@ -31,7 +32,6 @@ void openProgPwd(QWidget* owner) {
 
 constexpr int kLockCaption = 13;    // UIString 013: the unlock login's caption
 constexpr int kParamsCaption = 17;  // UIString 017: the settings login's caption
-constexpr int kLoaderBaudRate = 9600;
 }  // namespace
 
 void TfrmMain::setLocked(bool locked) {

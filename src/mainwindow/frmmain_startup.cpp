@@ -7,6 +7,7 @@
 #include "core/filepassword.h"
 #include "core/startupfile.h"
 #include "frmmain.h"
+#include "link/loadersettings.h"
 #include "session/datafilecommands.h"
 #include "session/ui/frmcode.h"
 #include "session/ui/frmlanguage.h"
@@ -19,8 +20,6 @@ namespace pabx {
 namespace {
 // The port's speed as the program starts; the link settings change it later.
 constexpr int kStartUpBaudRate = 2400;
-// The firmware loader talks to the exchange's boot loader at this speed only.
-constexpr int kLoaderBaudRate = 9600;
 }  // namespace
 
 void TfrmMain::FormShow() {

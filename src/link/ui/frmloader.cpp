@@ -23,6 +23,7 @@
 
 #include "core/inifile.h"
 #include "core/startupfile.h"
+#include "link/comportmap.h"
 #include "link/link.h"
 #include "link/receivehandler.h"
 #include "link/xmodemsender.h"
@@ -61,7 +62,7 @@ QPushButton* pushButton(QWidget* parent, const char* name) {
     return b;
 }
 
-const QString kTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+constexpr char kEscape = 0x1B;
 }  // namespace
 
 // Hours, minutes and seconds, each of at least two digits.
@@ -307,7 +308,7 @@ void TfrmLoader::FormShow() {
     }
     gbHWStatus->setTitle(loaderText(9));
     edConnectStatus->setText(loaderText(14));
-    edComPort->setText(QStringLiteral("COM") + QString::number(m_session.state().ComPortNumber));
+    edComPort->setText(ComPortName(m_session.state().ComPortNumber));
     gbTransStatus->setTitle(loaderText(16));
     gbTransTime->setTitle(loaderText(20));
     btnCancel->setText(loaderText(25));
@@ -407,7 +408,7 @@ void TfrmLoader::reject() {
 // The receive handler's reactions.
 
 void TfrmLoader::btnEscClick() {
-    m_link.port().send(QByteArray(1, '\x1B'));
+    m_link.port().send(QByteArray(1, kEscape));
 }
 
 void TfrmLoader::clearBoth() {

@@ -160,6 +160,9 @@ private:
     QString imageProblemText(const FirmwareImage& image) const;
     int packetPauseMs() const;
 
+    // The times of day the window shows: "2011/06/28 14:05:09".
+    static inline const QString kTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+
     Session& m_session;
     Link& m_link;
     LoaderSecrets m_secrets;

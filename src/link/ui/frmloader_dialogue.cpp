@@ -12,6 +12,7 @@
 #include "link/frames.h"
 #include "link/link.h"
 #include "link/loaderwait.h"
+#include "link/xmodempacket.h"
 #include "link/xmodemsender.h"
 #include "session/session.h"
 #include "widgets/dialogservice.h"
@@ -19,9 +20,6 @@
 namespace pabx {
 
 namespace {
-const QString kTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
-constexpr char kEscape = 0x1B;
-constexpr char kCancel = 0x18;
 constexpr const char* kPrompt = ">";
 constexpr const char* kStartXmodem = "Start XModem Upgrade...";
 constexpr const char* kFlashNotEmpty = "Flash Not Empty at";
@@ -328,7 +326,7 @@ void TfrmLoader::btnCancelClick() {
     if (!m_sender->running()) return;
     CancelRequested = true;
     want(Tool::Cancel, false);
-    m_link.port().send(QByteArray(1, kCancel));
+    m_link.port().send(QByteArray(1, xmodem::kCan));
     m_sender->cancel();
 }
 

@@ -18,6 +18,7 @@
 #include "core/mainstate.h"
 #include "link/comportmap.h"
 #include "link/link.h"
+#include "link/loadersettings.h"
 #include "link/modemcommands.h"
 #include "portopening.h"
 #include "uitext/texttable.h"
@@ -28,7 +29,6 @@ namespace pabx {
 
 namespace {
 constexpr int kModemBaudRate = 115200;
-constexpr int kLoaderBaudRate = 9600;
 constexpr std::array<int, 3> kSpeeds{2400, 4800, 9600};
 
 // The pauses around reopening the port stand for the time the port needs to settle; they are not
