@@ -101,26 +101,21 @@ QCoro::Task<bool> TfrmLoader::EnterBootLoader() {
 }
 
 QCoro::Task<> TfrmLoader::btnEnterClick() {
-    btnEscClick();
-    // The buffer is kept: a prompt already there answers at once.
-    const bool firstPrompt = co_await waitForText(kPrompt, m_timing.countdownPromptLimit);
-    if (!firstPrompt) {
-        co_await tell(loaderText(518));
+    // Two escapes, each answered by a prompt: the first within the countdown's limit, the second
+    // after a pause within the usual one. The buffer is kept: a prompt already there answers at once.
+    const int limits[] = {m_timing.countdownPromptLimit, m_timing.promptLimit};
+    for (int escape = 0; escape < 2; ++escape) {
+        if (escape > 0) co_await m_link.pause(m_timing.secondEscapePauseMs);
+        btnEscClick();
+        const bool prompt = co_await waitForText(kPrompt, limits[escape]);
+        if (!prompt) {
+            co_await tell(loaderText(518));
+            LoaderState = 0;
+            toolsOn();
+            co_return;
+        }
         LoaderState = 0;
-        toolsOn();
-        co_return;
     }
-    LoaderState = 0;
-    co_await m_link.pause(m_timing.secondEscapePauseMs);
-    btnEscClick();
-    const bool secondPrompt = co_await waitForText(kPrompt, m_timing.promptLimit);
-    if (!secondPrompt) {
-        co_await tell(loaderText(518));
-        LoaderState = 0;
-        toolsOn();
-        co_return;
-    }
-    LoaderState = 0;
     setStatus(0, loaderText(525));
     want(Tool::Exit, true);
     want(Tool::Enter, false);
