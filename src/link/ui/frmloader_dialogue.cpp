@@ -274,27 +274,20 @@ QCoro::Task<> TfrmLoader::sendImage(FirmwareImage image) {
     // The image is in: back to the prompt, twice, and the program started.
     setStatus(0, loaderText(507));
     tmrPass->stop();
-    LoaderBuffer.clear();
-    btnEscClick();
-    const bool firstPrompt = co_await waitForText(kPrompt, m_timing.promptLimit);
-    if (!firstPrompt) {
-        co_await tell(loaderText(518));
-        ready();
+    for (int escape = 0; escape < 2; ++escape) {
+        LoaderBuffer.clear();
+        btnEscClick();
+        const bool prompt = co_await waitForText(kPrompt, m_timing.promptLimit);
+        if (!prompt) {
+            co_await tell(loaderText(518));
+            ready();
+            LoaderState = 0;
+            toolsOn();
+            setWindowTitle(SavedTitle);
+            co_return;
+        }
         LoaderState = 0;
     }
-    LoaderState = 0;
-    LoaderBuffer.clear();
-    btnEscClick();
-    const bool secondPrompt = co_await waitForText(kPrompt, m_timing.promptLimit);
-    if (!secondPrompt) {
-        co_await tell(loaderText(518));
-        ready();
-        LoaderState = 0;
-        toolsOn();
-        setWindowTitle(SavedTitle);
-        co_return;
-    }
-    LoaderState = 0;
     setWindowTitle(SavedTitle);
     LoaderBuffer.clear();
     m_codeNotExistSeen = false;

@@ -92,6 +92,35 @@ private slots:
         QVERIFY(!w.btnCancel->isEnabled());
     }
 
+    // The image is in, but the boot loader keeps back its prompt after the first escape, for good or
+    // only that once: one LOADER 518, nothing typed after it, and the dialog usable again.
+    void noPromptAfterTheImage_data() {
+        QTest::addColumn<int>("times");
+        QTest::newRow("silent from then on") << -1;
+        QTest::newRow("silent once") << 1;
+    }
+    void noPromptAfterTheImage() {
+        QFETCH(int, times);
+        LoaderRig rig;
+        QVERIFY(rig.start({{QLatin1String("flashEmpty"), true}}));
+        TfrmLoader& w = *rig.loader;
+        rig.choose(rig.writeImage(4));
+        QVERIFY(rig.enterBootLoader());
+        const QString title = w.windowTitle();
+        w.btnTransfer->click();
+        // Cancel comes on as the image starts, after the prompt that began the transfer.
+        QVERIFY(test::WaitUntil([&w] { return w.btnCancel->isEnabled(); }, 30000));
+        QVERIFY(rig.sim.setFaults({fault("silence", "loader", "prompt", times)}));
+        QVERIFY(test::WaitUntil([&w] { return !w.stepRunning(); }, 60000));
+        QCOMPARE(rig.sim.firmware().size(), qsizetype(4 * 128));
+        QCOMPARE(rig.messages(), QStringList{rig.text(518)});
+        QCOMPARE(rig.loaderCommands(), QStringList{QStringLiteral("upgrade")});
+        QCOMPARE(w.statusPanel(0), rig.text(507));
+        QCOMPARE(w.windowTitle(), title);
+        QVERIFY(w.btnTransfer->isEnabled() && w.btnExit->isEnabled() && w.btnOpenFirm->isEnabled());
+        QVERIFY(!w.btnCancel->isEnabled());
+    }
+
     // Cancel in the middle of the image: the cancel byte goes at once, nothing more is sent, and the
     // dialogue says the transfer was cancelled.
     void aCancelledTransfer() {
