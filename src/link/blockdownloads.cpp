@@ -6,15 +6,13 @@
 #include "core/model.h"
 #include "link.h"
 #include "replycheck.h"
+#include "transferendings.h"
 #include "uitext/texttable.h"
 
 namespace pabx {
 
 namespace {
 
-// How often the exchange may refuse one block before the download gives up: without a bound an
-// exchange that refuses for ever would keep the download going for ever.
-constexpr int kMaxNegativeAnswers = 3;
 constexpr int kZoneRangeStart = 1250;
 
 enum class Kind { AllData, SpeedDial, Fac, SelectedZones };
@@ -106,19 +104,8 @@ QCoro::Task<TransferOutcome> run(TransferContext c, TransferEvents& events, Plan
         events.finished(outcome, message);
         return outcome;
     };
-    const auto aborted = [&] {
-        link.setLinkUp(false);
-        // Even the download that shows no pictures while it runs shows the connected ones after an
-        // abort.
-        events.pictureChanged(LinkPicture::Connected);
-        events.finished(TransferOutcome::Aborted, c.texts.messageString(12));
-        return TransferOutcome::Aborted;
-    };
-    const auto failed = [&] {
-        link.SendControlFrame(ControlCode::EndSession);
-        link.setLinkUp(false);
-        return end(TransferOutcome::Failed, LinkPicture::Disconnected, c.texts.messageString(20));
-    };
+    const auto aborted = [&] { return EndAborted(link, events, c.texts); };
+    const auto failed = [&] { return EndFailed(link, events, c.texts, plan.lamps); };
 
     link.clearAbort();
     events.started(plan.count, plan.lamps);

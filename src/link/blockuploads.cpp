@@ -6,6 +6,7 @@
 #include "core/model.h"
 #include "frames.h"
 #include "link.h"
+#include "transferendings.h"
 #include "uitext/texttable.h"
 
 namespace pabx {
@@ -35,19 +36,8 @@ QCoro::Task<TransferOutcome> run(TransferContext c, TransferEvents& events, Plan
     const LinkTiming& timing = link.timing();
     const bool zones = plan.start == ControlCode::StartZoneUpload;
 
-    const auto aborted = [&] {
-        link.setLinkUp(false);
-        events.pictureChanged(LinkPicture::Connected);
-        events.finished(TransferOutcome::Aborted, c.texts.messageString(12));
-        return TransferOutcome::Aborted;
-    };
-    const auto failed = [&] {
-        link.SendControlFrame(ControlCode::EndSession);
-        link.setLinkUp(false);
-        if (plan.lamps) events.pictureChanged(LinkPicture::Disconnected);
-        events.finished(TransferOutcome::Failed, c.texts.messageString(20));
-        return TransferOutcome::Failed;
-    };
+    const auto aborted = [&] { return EndAborted(link, events, c.texts); };
+    const auto failed = [&] { return EndFailed(link, events, c.texts, plan.lamps); };
     const auto succeeded = [&] {
         if (plan.lamps) events.pictureChanged(LinkPicture::Connected);
         if (zones) link.setLinkUp(true);

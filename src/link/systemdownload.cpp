@@ -12,6 +12,7 @@
 #include "link.h"
 #include "replycheck.h"
 #include "systemrecords.h"
+#include "transferendings.h"
 #include "uitext/texttable.h"
 
 namespace pabx {
@@ -22,8 +23,6 @@ namespace {
 constexpr int kIdentificationBytes = 12;
 // The model list is read for model numbers up to this one here.
 constexpr int kHighestDownloadModel = 21;
-// How often the exchange may refuse one record before the download gives up.
-constexpr int kMaxNegativeAnswers = 3;
 
 void putIdentification(DataImage& staging, const Model& model, const QByteArray& frame) {
     for (int j = 0; j < 6; ++j) {
@@ -79,10 +78,7 @@ QCoro::Task<TransferOutcome> DownloadSystemParameters(TransferContext c, Transfe
     for (;;) {
         events.sending();
         const bool answered = co_await link.waitForReply(ticks);
-        if (link.state().AbortRequested) {
-            link.setLinkUp(false);
-            co_return end(TransferOutcome::Aborted, LinkPicture::Connected, c.texts.messageString(12));
-        }
+        if (link.state().AbortRequested) co_return EndAborted(link, events, c.texts);
         if (!answered) co_return timedOut();
 
         const QByteArray frame = link.ReceiveBuffer;
@@ -108,11 +104,7 @@ QCoro::Task<TransferOutcome> DownloadSystemParameters(TransferContext c, Transfe
             const int atInForce = c.model.MpuVerAddr;
             if (byteOr0(c.document.image(), atInForce) != byteOr0(staging, atInForce)) {
                 const bool goOn = !hooks.askModel || co_await hooks.askModel(c.texts.messageString(28));
-                if (link.state().AbortRequested) {
-                    link.setLinkUp(false);
-                    co_return end(TransferOutcome::Aborted, LinkPicture::Connected,
-                                  c.texts.messageString(12));
-                }
+                if (link.state().AbortRequested) co_return EndAborted(link, events, c.texts);
                 if (!goOn) {
                     link.SendControlFrame(ControlCode::EndSession);
                     co_return end(TransferOutcome::Declined, LinkPicture::Connected, QString());
