@@ -15,6 +15,7 @@
 #include "support/exchangewindow.h"
 #include "support/scripteddialogs.h"
 #include "support/taskwait.h"
+#include "support/transferdialog.h"
 #include "zones/extensiondirectory.h"
 #include "zones/stationzones.h"
 #include "zones/ui/stationpage.h"
@@ -100,21 +101,13 @@ private slots:
         // The model question, then the dialog: all data, or the Zone500 group.
         dialogs.answer(Answer::Yes);
         bool downloaded = false;
-        dialogs.onDialog([&](QDialog& dialog) {
-            if (auto* upload = qobject_cast<TfrmUpload*>(&dialog)) {
-                if (allData) {
-                    upload->chkAll->setChecked(true);
-                } else {
-                    upload->chkZ500->setChecked(true);
-                }
-                downloaded = test::FinishTask(upload->spbDownloadClick());
-                upload->reject();
-            }
-            return int(QDialog::Rejected);
-        });
-        main->toolButton("spbDownload")->click();
-        QVERIFY(QTest::qWaitFor(
-            [&] { return main->toolButton("spbDownload")->isEnabled() && !main->lineBusy(); }, kPatienceMs));
+        QVERIFY(RunTransferDialog(
+            *main, dialogs,
+            [&](TfrmUpload& upload) {
+                (allData ? upload.chkAll : upload.chkZ500)->setChecked(true);
+                downloaded = FinishTask(upload.spbDownloadClick());
+            },
+            kPatienceMs));
         QVERIFY2(downloaded, qPrintable(dialogs.texts().join(QLatin1Char('|'))));
 
         const StationPage& page = *main->stationPage;

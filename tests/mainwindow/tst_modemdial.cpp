@@ -24,6 +24,7 @@
 #include "support/smallmodel.h"
 #include "support/taskwait.h"
 #include "support/testprogramfolder.h"
+#include "support/transferdialog.h"
 
 using namespace pabx;
 using namespace pabx::test;
@@ -286,17 +287,10 @@ private slots:
         rig.main->state().ProgPwdConfirmed = true;  // the password read is tested on its own
         rig.dialogs.answer(Answer::Yes);            // the model question: the exchange is another model
         bool downloaded = false;
-        rig.dialogs.onDialog([&](QDialog& dialog) {
-            if (auto* upload = qobject_cast<TfrmUpload*>(&dialog)) {
-                upload->chkAll->setChecked(true);
-                downloaded = test::FinishTask(upload->spbDownloadClick());
-                upload->reject();
-            }
-            return int(QDialog::Rejected);
-        });
-        rig.main->toolButton("spbDownload")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(rig.main->toolButton("spbDownload")->isEnabled() && !rig.main->lineBusy(),
-                                 30000);
+        QVERIFY(RunTransferDialog(*rig.main, rig.dialogs, [&](TfrmUpload& upload) {
+            upload.chkAll->setChecked(true);
+            downloaded = FinishTask(upload.spbDownloadClick());
+        }));
         QVERIFY2(downloaded, qPrintable(rig.dialogs.texts().join(QLatin1Char('|'))));
 
         const QByteArray memory = rig.sim.memory();

@@ -16,6 +16,7 @@
 #include "support/smallmodel.h"
 #include "support/taskwait.h"
 #include "support/testprogramfolder.h"
+#include "support/transferdialog.h"
 
 using namespace pabx;
 using namespace pabx::test;
@@ -70,18 +71,7 @@ struct Program {
 
     // The transfer command, the transfer dialog worked by use while it is open.
     bool transfer(const std::function<void(TfrmUpload&)>& use) {
-        dialogs.onDialog([&](QDialog& dialog) {
-            if (auto* upload = qobject_cast<TfrmUpload*>(&dialog)) {
-                use(*upload);
-                if (upload->isVisible()) upload->reject();
-            }
-            return int(QDialog::Rejected);
-        });
-        main->toolButton("spbDownload")->click();
-        const bool ended = QTest::qWaitFor(
-            [this] { return main->toolButton("spbDownload")->isEnabled() && !main->lineBusy(); }, 30000);
-        dialogs.onDialog({});
-        return ended;
+        return RunTransferDialog(*main, dialogs, use);
     }
     QByteArray image() const { return main->session().document().image().bytes(0, 72000); }
 };
