@@ -71,6 +71,23 @@ bool dialFromSettings(TfrmMain& main, ScriptedDialogs& dialogs, const QString& n
     return closed;
 }
 
+// A main window on a fake line opened at 2400 baud, its texts marked.
+struct FakeLineRig {
+    TestProgramFolder folder;
+    ScriptedDialogs dialogs;
+    FakeSerialPort* line = nullptr;
+    std::unique_ptr<TfrmMain> main;
+
+    bool start() {
+        auto port = std::make_unique<FakeSerialPort>();
+        line = port.get();
+        main = NewMainWindow(std::move(port));
+        main->link().setTiming(quickTiming());
+        fillTexts(main->texts());
+        return main->openPort(2400);
+    }
+};
+
 // A main window over the simulated exchange behind its modem, COM1 mapped to it.
 struct ModemRig {
     TestProgramFolder folder;
@@ -125,13 +142,11 @@ private slots:
     }
     void refusedNumbers() {
         QFETCH(QString, number);
-        TestProgramFolder folder;
-        ScriptedDialogs dialogs;
-        auto port = std::make_unique<FakeSerialPort>();
-        FakeSerialPort& line = *port;
-        auto main = NewMainWindow(std::move(port));
-        main->link().setTiming(quickTiming());
-        QVERIFY(main->openPort(2400));
+        FakeLineRig rig;
+        QVERIFY(rig.start());
+        FakeSerialPort& line = *rig.line;
+        ScriptedDialogs& dialogs = rig.dialogs;
+        const std::unique_ptr<TfrmMain>& main = rig.main;
         const int opens = line.openCount();
         QVERIFY(!dialFromSettings(*main, dialogs, number));
         QVERIFY(line.sent().isEmpty());
@@ -144,14 +159,11 @@ private slots:
 
     // No to the question: the end of the session and the terminated hang-up, nothing dialled.
     void declinedDial() {
-        TestProgramFolder folder;
-        ScriptedDialogs dialogs;
-        auto port = std::make_unique<FakeSerialPort>();
-        FakeSerialPort& line = *port;
-        auto main = NewMainWindow(std::move(port));
-        main->link().setTiming(quickTiming());
-        fillTexts(main->texts());
-        QVERIFY(main->openPort(2400));
+        FakeLineRig rig;
+        QVERIFY(rig.start());
+        FakeSerialPort& line = *rig.line;
+        ScriptedDialogs& dialogs = rig.dialogs;
+        const std::unique_ptr<TfrmMain>& main = rig.main;
         dialogs.answer(Answer::No);
         QVERIFY(dialFromSettings(*main, dialogs, QStringLiteral("1234")));
         QCOMPARE(line.sent(),
@@ -166,14 +178,11 @@ private slots:
     // The status box's Disconnect: the message, the end of the session, the terminated hang-up, the
     // port closed and the window usable again.
     void statusBoxDisconnect() {
-        TestProgramFolder folder;
-        ScriptedDialogs dialogs;
-        auto port = std::make_unique<FakeSerialPort>();
-        FakeSerialPort& line = *port;
-        auto main = NewMainWindow(std::move(port));
-        main->link().setTiming(quickTiming());
-        fillTexts(main->texts());
-        QVERIFY(main->openPort(2400));
+        FakeLineRig rig;
+        QVERIFY(rig.start());
+        FakeSerialPort& line = *rig.line;
+        ScriptedDialogs& dialogs = rig.dialogs;
+        const std::unique_ptr<TfrmMain>& main = rig.main;
         dialogs.answer(Answer::Yes);
         QVERIFY(dialFromSettings(*main, dialogs, QStringLiteral("0,123")));
         TfrmModemStatus* box = main->modemDialogue->statusBox();
