@@ -9,6 +9,7 @@
 
 #include "frmmain.h"
 #include "link/ui/frmloader.h"
+#include "reports/printitems.h"
 #include "session/keychords.h"
 #include "session/ui/aboutbox.h"
 #include "toolbuttons.h"
@@ -97,27 +98,11 @@ void TfrmMain::createPrintMenu() {
     dialogFactories.printReport = [](TfrmMain& window, const QString& item) { window.printReport(item); };
     mnuPrint = new QMenu(this);
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
-    const std::pair<const char*, const char*> items[] = {
-        {"Z1002", "Z100"},
-        {"Z2002", "Z200"},
-        {"Z3002", "Z300"},
-        {"Z4003", "Z400 (None FAC)"},
-        {"Z5002", "Z500 (None Key Pad)"},
-        {"Z6003", "Z600"},
-        {"N3", nullptr},
-        {"FAC1", "FAC"},
-        {"KeyPad2", "Key Pad"},
-        {"SPD1", "SPD"},
-        {"N4", nullptr},
-        {"ALLData1", "ALL Data"},
-    };
-    for (const auto& [name, caption] : items) {
-        const QString itemName = QLatin1String(name);
-        if (!caption) {
-            mnuPrint->addSeparator()->setObjectName(itemName);
-            continue;
-        }
-        QAction* item = mnuPrint->addAction(QLatin1String(caption));
+    for (const PrintMenuItem& entry : PrintMenuItems()) {
+        if (entry.item == PrintItem::Fac) mnuPrint->addSeparator()->setObjectName(QStringLiteral("N3"));
+        if (entry.item == PrintItem::AllData) mnuPrint->addSeparator()->setObjectName(QStringLiteral("N4"));
+        const QString itemName = QLatin1String(entry.name);
+        QAction* item = mnuPrint->addAction(QLatin1String(entry.caption));
         item->setObjectName(itemName);
         connect(item, &QAction::triggered, this, [this, itemName] {
             if (dialogFactories.printReport) dialogFactories.printReport(*this, itemName);
