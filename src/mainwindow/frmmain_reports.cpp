@@ -1,6 +1,4 @@
 // The print menu's requests: each builds its report from the data in force and previews it.
-#include <QLabel>
-
 #include "frmmain.h"
 #include "reports/ui/printrequest.h"
 #include "reports/ui/windowpagetexts.h"
@@ -14,13 +12,10 @@ void TfrmMain::printReport(const QString& item,
     // The station numbers and lists of the last page refresh, as the pages show them.
     const WindowPageTexts pages(*this);
     const ReportSource source{document().image(), m_model, m_texts, m_state, directory(), pages};
-    auto caption = [this](const char* name) {
-        const auto* label = findChild<QLabel*>(QLatin1String(name));
-        return label ? label->text() : QString();
-    };
     PrintRequest print(m_reports, source, this);
     if (show) print.setShow(show);
-    print.run(*request, MakeReportHeading(m_texts, caption("lblType"), caption("lblVersion"),
+    print.run(*request, MakeReportHeading(m_texts, pages.caption(QStringLiteral("lblType")),
+                                          pages.caption(QStringLiteral("lblVersion")),
                                           m_session.dataFilePath(), m_state.VersionText));
 }
 
