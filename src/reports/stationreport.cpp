@@ -104,9 +104,8 @@ private:
         if (!target) return QString();
         if (read(StationSetting::HotLineKind, p).value_or(0) != 0)
             return m_src.pages.items(QStringLiteral("CB_508_2")).value(*target);
-        const QStringList stations = m_src.pages.items(QStringLiteral("CB_508_1"));
-        if (*target == 0) return stations.value(0);
-        return stations.value(m_src.stations.STPosOfPort[size_t(*target)] + 1);
+        return m_src.pages.items(QStringLiteral("CB_508_1"))
+            .value(m_src.stations.itemOfPort(uint8_t(*target)));
     }
 
     ReportRows& m_rows;
