@@ -10,10 +10,6 @@ namespace pabx {
 
 namespace {
 
-QString S(const char* text) {
-    return QString::fromLatin1(text);
-}
-
 class CoLineRows {
 public:
     CoLineRows(ReportRows& rows, const ReportSource& source)
@@ -28,10 +24,10 @@ public:
         m_rows.heading(m_src.message(36));
         const QString values = m_src.message(37);
         const QString twelve(12, QLatin1Char(' '));
-        heading(caption("GB_600601"), m_src.pages.cell(S("SG_600601"), 0, 1) + twelve);
+        heading(caption("GB_600601"), m_src.pages.cell(ControlName("SG_600601"), 0, 1) + twelve);
         stationLists(1);
         m_rows.blank();
-        heading(caption("GB_600601"), m_src.pages.cell(S("SG_600601"), 0, 2) + twelve);
+        heading(caption("GB_600601"), m_src.pages.cell(ControlName("SG_600601"), 0, 2) + twelve);
         stationLists(2);
         m_rows.blank();
         heading(caption("GB_602"), values);
@@ -56,7 +52,7 @@ public:
     }
 
 private:
-    QString caption(const char* control) const { return m_src.pages.caption(S(control)); }
+    QString caption(const char* control) const { return m_src.pages.caption(ControlName(control)); }
     void heading(const QString& caption, const QString& subtitle) {
         m_rows.add(caption.left(36), ColumnMark() + subtitle);
     }
@@ -76,7 +72,7 @@ private:
 
     // Zone600 and Zone601: each CO line's stations, ten to a row with four-digit numbers.
     void stationLists(int row) {
-        const int s = m_src.pages.colCount(S("SG_600601")) - 1;
+        const int s = m_src.pages.colCount(ControlName("SG_600601")) - 1;
         const bool wide = m_digits > 3;
         for (int n = 1; n <= m_src.model.Max_CO; ++n) {
             QString text;
@@ -95,18 +91,19 @@ private:
     }
 
     void joinedRows(const char* grid, const ByteMatrix& matrix) {
-        const int w = m_src.pages.colCount(S(grid)) - 1;
-        for (int r = 1; r < m_src.pages.rowCount(S(grid)); ++r) {
+        const int w = m_src.pages.colCount(ControlName(grid)) - 1;
+        for (int r = 1; r < m_src.pages.rowCount(ControlName(grid)); ++r) {
             QStringList cells;
             for (int c = 1; c <= w; ++c) cells << cellValue(matrix, r, c, true);
-            m_rows.add(m_src.pages.cell(S(grid), 0, r), ColumnMark() + cells.join(QStringLiteral("  ")));
+            m_rows.add(m_src.pages.cell(ControlName(grid), 0, r),
+                       ColumnMark() + cells.join(QStringLiteral("  ")));
         }
     }
 
     void splitAt21(const char* grid, const ByteMatrix& matrix) {
-        const int w = m_src.pages.colCount(S(grid)) - 1;
-        for (int r = 1; r < m_src.pages.rowCount(S(grid)); ++r) {
-            const QString title = m_src.pages.cell(S(grid), 0, r);
+        const int w = m_src.pages.colCount(ControlName(grid)) - 1;
+        for (int r = 1; r < m_src.pages.rowCount(ControlName(grid)); ++r) {
+            const QString title = m_src.pages.cell(ControlName(grid), 0, r);
             QString text;
             for (int c = 1; c <= w; ++c) {
                 if (c == 21) {
@@ -163,18 +160,18 @@ private:
     }
 
     void plainRows(const char* grid, const ByteMatrix& matrix) {
-        const int w = m_src.pages.colCount(S(grid)) - 1;
-        for (int r = 1; r < m_src.pages.rowCount(S(grid)); ++r) {
+        const int w = m_src.pages.colCount(ControlName(grid)) - 1;
+        for (int r = 1; r < m_src.pages.rowCount(ControlName(grid)); ++r) {
             QString text;
             for (int c = 1; c <= w; ++c) text += cellValue(matrix, r, c, true) + QStringLiteral("  ");
-            m_rows.add(m_src.pages.cell(S(grid), 0, r), ColumnMark() + text);
+            m_rows.add(m_src.pages.cell(ControlName(grid), 0, r), ColumnMark() + text);
         }
     }
 
     void partsOf20(const char* grid, const ByteMatrix& matrix) {
-        const int w = m_src.pages.colCount(S(grid)) - 1;
-        for (int r = 1; r < m_src.pages.rowCount(S(grid)); ++r) {
-            const QString title = m_src.pages.cell(S(grid), 0, r);
+        const int w = m_src.pages.colCount(ControlName(grid)) - 1;
+        for (int r = 1; r < m_src.pages.rowCount(ControlName(grid)); ++r) {
+            const QString title = m_src.pages.cell(ControlName(grid), 0, r);
             QString text;
             int first = 1;
             for (int c = 1; c <= w; ++c) {
@@ -197,25 +194,26 @@ private:
     void further() {
         const bool model9 = m_src.state.ModelCode == 9;
         if (!model9) {
-            if (m_src.pages.visible(S("lbl609"))) coLineSection(caption("lbl609"), CoSetting::Zone609);
+            if (m_src.pages.visible(ControlName("lbl609")))
+                coLineSection(caption("lbl609"), CoSetting::Zone609);
             if (m_src.model.definition().zoneSetting(QStringLiteral("ISDN"))) {
                 isdnNumbers();
-                stationEntries(caption("lbl611"), m_src.pages.items(S("CB_610611No")), false);
+                stationEntries(caption("lbl611"), m_src.pages.items(ControlName("CB_610611No")), false);
                 coLineSection(caption("lbl612"), CoSetting::Zone612);
                 coLineSection(caption("lbl613"), CoSetting::Zone613);
             }
         }
-        if (m_src.pages.visible(S("lbl614"))) coLineSection(caption("lbl614"), CoSetting::Zone614);
-        if (m_src.pages.visible(S("lbl615"))) coLineSection(caption("lbl615"), CoSetting::Zone615);
-        if (m_src.pages.visible(S("lbl616"))) coLineSection(caption("lbl616"), CoSetting::Zone616);
-        if (m_src.pages.visible(S("GB_618")))
-            stationEntries(caption("GB_618"), m_src.pages.items(S("CB_618_No")), true);
+        if (m_src.pages.visible(ControlName("lbl614"))) coLineSection(caption("lbl614"), CoSetting::Zone614);
+        if (m_src.pages.visible(ControlName("lbl615"))) coLineSection(caption("lbl615"), CoSetting::Zone615);
+        if (m_src.pages.visible(ControlName("lbl616"))) coLineSection(caption("lbl616"), CoSetting::Zone616);
+        if (m_src.pages.visible(ControlName("GB_618")))
+            stationEntries(caption("GB_618"), m_src.pages.items(ControlName("CB_618_No")), true);
     }
 
     // Zone610: three digits an entry, fifteen entries a row.
     void isdnNumbers() {
         heading(caption("lbl610"), m_src.message(37));
-        const QStringList entries = m_src.pages.items(S("CB_610611No"));
+        const QStringList entries = m_src.pages.items(ControlName("CB_610611No"));
         const int n = int(entries.size());
         const QList<int> order = m_isdn.digitOrder();
         int start = 0;

@@ -50,6 +50,11 @@ struct ReportSource {
     const QString& message(int key) const { return texts.messageString(key); }
 };
 
+// A page control's object name as the builders spell it.
+inline QString ControlName(const char* name) {
+    return QString::fromLatin1(name);
+}
+
 // The column mark that opens the value field of most report rows: a bar and two blanks.
 inline QString ColumnMark() {
     return QStringLiteral("|  ");

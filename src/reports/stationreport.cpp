@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    QString caption(const char* control) const { return m_src.pages.caption(QLatin1String(control)); }
+    QString caption(const char* control) const { return m_src.pages.caption(ControlName(control)); }
 
     std::optional<int> read(StationSetting setting, int port, int index = 0) const {
         return ReadPlace(m_src.image, m_zones.place(setting, port, index));

@@ -9,10 +9,6 @@ namespace pabx {
 
 namespace {
 
-QString S(const char* text) {
-    return QString::fromLatin1(text);
-}
-
 class Zone300Rows {
 public:
     Zone300Rows(ReportRows& rows, const ReportSource& source)
@@ -59,9 +55,9 @@ public:
     }
 
 private:
-    QString caption(const char* control) const { return m_src.pages.caption(S(control)); }
-    int rowCount(const char* grid) const { return m_src.pages.rowCount(S(grid)); }
-    QString cell(const char* grid, int row) const { return m_src.pages.cell(S(grid), 0, row); }
+    QString caption(const char* control) const { return m_src.pages.caption(ControlName(control)); }
+    int rowCount(const char* grid) const { return m_src.pages.rowCount(ControlName(grid)); }
+    QString cell(const char* grid, int row) const { return m_src.pages.cell(ControlName(grid), 0, row); }
 
     // A byte as a two-digit number; nothing for a place the zone does not hold.
     QString number(std::optional<int> offset) const {
@@ -114,7 +110,7 @@ private:
     QString listText(const char* combo, std::optional<int> offset, int lo, int hi) const {
         if (!offset || !DataImage::inside(*offset)) return QString();
         const int value = m_src.image.bitField(*offset, lo, hi);
-        return m_src.pages.items(S(combo)).value(value);
+        return m_src.pages.items(ControlName(combo)).value(value);
     }
 
     void zone307(const QString& heading) {

@@ -10,10 +10,6 @@ namespace pabx {
 
 namespace {
 
-QString S(const char* text) {
-    return QString::fromLatin1(text);
-}
-
 // The digits of entry e of a digit table as the grids show them; empty for an entry the zone does not
 // hold.
 QString digitEntry(const ReportSource& source, const DigitTable& table, int entry) {
@@ -45,9 +41,9 @@ public:
 
 private:
     QString heading() const { return ColumnMark() + m_src.message(37); }
-    int rowCount(const char* grid) const { return m_src.pages.rowCount(S(grid)); }
-    int colCount(const char* grid) const { return m_src.pages.colCount(S(grid)); }
-    QString title(const char* grid, int row) const { return m_src.pages.cell(S(grid), 0, row); }
+    int rowCount(const char* grid) const { return m_src.pages.rowCount(ControlName(grid)); }
+    int colCount(const char* grid) const { return m_src.pages.colCount(ControlName(grid)); }
+    QString title(const char* grid, int row) const { return m_src.pages.cell(ControlName(grid), 0, row); }
 
     std::optional<uint8_t> value(const ByteMatrix& matrix, int row, int col) const {
         const std::optional<int> offset = matrix.cell(row, col);
@@ -56,7 +52,7 @@ private:
 
     // Zone400 and Zone401: the station of every cell, two blanks between them.
     void stations(const char* box, const char* grid, const ByteMatrix& matrix) {
-        m_rows.add(m_src.pages.caption(S(box)).left(36), heading());
+        m_rows.add(m_src.pages.caption(ControlName(box)).left(36), heading());
         for (int r = 1; r < rowCount(grid); ++r) {
             QStringList cells;
             for (int c = 1; c < colCount(grid); ++c) {
@@ -70,7 +66,7 @@ private:
     // Zone402: every value led by a blank as a two-digit number; Zone405: the values as they are, the
     // first without a blank. A comma after every fifth value but the last.
     void values(const char* box, const char* grid, const ByteMatrix& matrix, bool twoDigits) {
-        m_rows.add(m_src.pages.caption(S(box)).left(36), heading());
+        m_rows.add(m_src.pages.caption(ControlName(box)).left(36), heading());
         const int last = colCount(grid) - 1;
         for (int r = 1; r < rowCount(grid); ++r) {
             QString text;
