@@ -58,9 +58,6 @@ TfrmUpload::TfrmUpload(Session& session, Hooks hooks, QWidget* parent)
       m_session(session),
       m_hooks(std::move(hooks)) {
     setObjectName(QStringLiteral("frmUpload"));
-    // The port runs at the speed the user chose for the link.
-    if (m_session.state().SavedBaudRate > 0 && m_session.state().LinkMode == 0)
-        m_session.port().setBaudRate(m_session.state().SavedBaudRate);
 
     GB_Zone = new QGroupBox(this);
     GB_Zone->setObjectName(QStringLiteral("GB_Zone"));
