@@ -7,6 +7,7 @@
 #include "core/datafile.h"
 #include "core/filepassword.h"
 #include "frmmain.h"
+#include "scopeguards.h"
 #include "session/datafilecommands.h"
 #include "session/ui/frmcode.h"
 #include "widgets/dialogservice.h"
@@ -18,13 +19,6 @@ namespace {
 // Both dialogs name the same files; the names are matched without regard to case.
 const QString kOpenFilter = QStringLiteral("Quorvex files (*.qvr *.QVR *.Qvr)");
 const QString kSaveFilter = QStringLiteral("Quorvex files (*.qvr)");
-
-// Clears OpenInProgress however the page rebuild of an open ends.
-struct OpenInProgressGuard {
-    bool& flag;
-    explicit OpenInProgressGuard(bool& f) : flag(f) { flag = true; }
-    ~OpenInProgressGuard() { flag = false; }
-};
 }  // namespace
 
 void TfrmMain::showUnreadableDataFile(const QString& path, const DataFileRead& read) {
@@ -89,7 +83,8 @@ void TfrmMain::spbOpenClick() {
 
     AcceptDataFile(m_session, read);
     {
-        OpenInProgressGuard inProgress(m_state.OpenInProgress);
+        // OpenInProgress is cleared however the page rebuild ends.
+        const ScopedFlag inProgress(m_state.OpenInProgress);
         m_session.setDataFilePath(path);
         // The pages are first rebuilt with the model in force, then with the model of the new data.
         ShowSpeedDialTable();

@@ -6,6 +6,7 @@
 #include "core/modeldefinition.h"
 #include "frmmain.h"
 #include "link/passwordread.h"
+#include "scopeguards.h"
 #include "session/ui/frmget301pwd.h"
 #include "widgets/dialogservice.h"
 
@@ -65,11 +66,7 @@ QCoro::Task<> TfrmMain::ConfirmProgrammingPassword() {
     // One read at a time: a second switch to the Zone300 page while the first read waits is ignored.
     // Nothing new starts once the program is ending.
     if (m_gateRunning || m_terminated || m_closeConfirmed) co_return;
-    m_gateRunning = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{m_gateRunning};
+    const ScopedFlag running(m_gateRunning);
     LineBusy busy(*this);
     // A Disconnect left over from before must not make this read end at once and let the user pass.
     m_link.clearAbort();
@@ -88,10 +85,6 @@ QCoro::Task<> TfrmMain::ConfirmProgrammingPassword() {
 }
 
 QCoro::Task<> TfrmMain::showPasswordDialog(std::array<uint8_t, 8> code) {
-    // Deleted from the event loop: the read resumes from the dialog's own signal.
-    struct DeleteLater {
-        void operator()(QObject* object) const { object->deleteLater(); }
-    };
     const std::unique_ptr<TfrmGet301PWD, DeleteLater> dialog(new TfrmGet301PWD(m_state, this));
     dialog->ExpectedPasswordCode = code;
     dialog->setEndingHooks([this] { offerSaveBeforeEnd(); }, [this] { terminateProgram(); });

@@ -5,6 +5,7 @@
 
 #include "frmmain.h"
 #include "link/ui/frmprocess.h"
+#include "scopeguards.h"
 #include "widgets/dialogservice.h"
 
 namespace pabx {
@@ -33,11 +34,7 @@ QCoro::Task<std::optional<TransferOutcome>> TfrmMain::runTransfer(TransferStarte
     m_transferMessage.clear();
     TransferOutcome outcome = TransferOutcome::Failed;
     {
-        m_transferRunning = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{m_transferRunning};
+        const ScopedFlag running(m_transferRunning);
         LineBusy busy(*this);
         spbDownload->setEnabled(false);
         outcome =

@@ -9,6 +9,7 @@
 #include "frmmain.h"
 #include "link/blockdownloads.h"
 #include "link/blockuploads.h"
+#include "scopeguards.h"
 #include "session/ui/frmnewfile.h"
 #include "session/ui/frmupload.h"
 #include "widgets/dialogservice.h"
@@ -16,13 +17,6 @@
 #include "zones/ui/stationview.h"
 
 namespace pabx {
-
-namespace {
-// Deleted from the event loop: the coroutine that showed it resumes from its own signal.
-struct DeleteLater {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
-}  // namespace
 
 void TfrmMain::showFirstStation() {
     if (!stationPage || !stationView) return;
