@@ -116,7 +116,8 @@ QCoro::Task<> TfrmMain::runNewFileWizard() {
     const std::unique_ptr<TfrmNewFile, DeleteLater> wizard(
         new TfrmNewFile(m_session, std::move(hooks), this));
     co_await DialogService::current().open(*wizard);
-    if (wizard->result() != QDialog::Accepted) setStatus(2, m_state.DataFilePath);
+    // Cancelled, the status bar names the data file again, with the mark of data modified before.
+    if (wizard->result() != QDialog::Accepted) showDataFileStatus();
 }
 
 }  // namespace pabx

@@ -430,6 +430,27 @@ private slots:
         QCOMPARE(image().toByteArray(), before);
         QCOMPARE(m_main->StatusPanels[0]->text(), m_main->texts().uiString(4));
     }
+
+    // A cancelled New gives the status bar back the data file's name as it was, with the "*" of data
+    // modified before.
+    void newCancelledShowsTheFileAsBefore_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("clean") << false;
+        QTest::newRow("modified") << true;
+    }
+    void newCancelledShowsTheFileAsBefore() {
+        QFETCH(bool, modified);
+        test::ScriptedDialogs dialogs;
+        if (modified) document().setByte(4000, uint8_t(image().byte(4000) + 1));
+        const QString started = dbf(QStringLiteral("test.qvr"));
+        const QString shown = modified ? QLatin1Char('*') + started : started;
+        QCOMPARE(m_main->StatusPanels[2]->text(), shown);
+        m_main->spbNewClick();
+        QTRY_VERIFY(m_main->spbNew->isEnabled());
+        QCOMPARE(dialogs.dialogsShown(), 1);
+        QCOMPARE(document().isModified(), modified);
+        QCOMPARE(m_main->StatusPanels[2]->text(), shown);
+    }
 };
 
 QTEST_MAIN(TestDataFileCommands)
