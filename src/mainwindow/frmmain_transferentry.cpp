@@ -112,6 +112,10 @@ QCoro::Task<> TfrmMain::runNewFileWizard() {
         setStatus(1, m_texts.uiString(3));
         setStatus(2, t[25]);
         document.setModified(true);
+        // The copy above had already marked the data modified, so the line before changed nothing
+        // that the status bar follows: from here it follows the new data, their mark shown at once,
+        // as after an open.
+        followDataFile();
     };
     const std::unique_ptr<TfrmNewFile, DeleteLater> wizard(
         new TfrmNewFile(m_session, std::move(hooks), this));

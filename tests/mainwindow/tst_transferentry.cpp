@@ -222,6 +222,9 @@ private slots:
         QCOMPARE(allDataRange(exchange.model, program.image()), allDataRange(exchange.model, memory));
         QCOMPARE(speedDialRange(exchange.model, program.image()), speedDialRange(exchange.model, memory));
         QVERIFY(program.main->session().document().isModified());
+        // The new data are unsaved: the status bar names them with the modified mark.
+        QCOMPARE(program.main->StatusPanels[2]->text(),
+                 QLatin1Char('*') + program.main->texts().WizardFormText[25]);
         QCOMPARE(program.main->state().ModelCode, uint8_t(exchange.model.model));
     }
 };
