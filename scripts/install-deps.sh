@@ -7,6 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   ccache           # rebuilds share compiled files between the builds and checkouts
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libgl-dev
+  qt6-base-private-dev  # the tests give input through the window system's entry, as a real mouse does
   qcoro-qt6-dev    # coroutines on the Qt event loop: the line's waits without nested loops
   clang-format     # the test command checks that every file is formatted
   libsimpleini-dev

@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCoroSignal>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <utility>
 
 #include "core/helpers.h"
 #include "core/inifile.h"
@@ -425,19 +428,59 @@ void TfrmMain::ApplyModelZoneVisibility() {
 
 void TfrmMain::enterLine() {
     if (m_lineBusy++ > 0) return;
-    // Ruling out user input by disabling, not by filtering events: the window still paints, and the
-    // boxes it opens (the closing question, later the progress box) stay usable.
-    ToolBar1->setEnabled(false);
-    centralWidget()->setEnabled(false);
-    statusBar()->setEnabled(false);
+    applyInputHold();
 }
 
 void TfrmMain::leaveLine() {
     if (--m_lineBusy > 0) return;
-    ToolBar1->setEnabled(true);
-    centralWidget()->setEnabled(true);
-    statusBar()->setEnabled(true);
+    applyInputHold();
     emit lineIdle();
+}
+
+void TfrmMain::applyInputHold() {
+    // Ruling out user input by disabling, not by filtering events: the window still paints, and the
+    // boxes it opens (the closing question, the progress box) stay usable.
+    const bool free = m_lineBusy == 0 && m_lineDialogs.isEmpty();
+    ToolBar1->setEnabled(free);
+    centralWidget()->setEnabled(free);
+    statusBar()->setEnabled(free);
+    if (m_lineBusy > 0) {
+        for (const QPointer<QDialog>& dialog : std::as_const(m_lineDialogs)) {
+            if (!dialog || !dialog->isEnabled() || m_heldDialogs.contains(dialog)) continue;
+            dialog->setEnabled(false);
+            m_heldDialogs.append(dialog);
+        }
+    } else {
+        // Only what the hold disabled: a dialog that disabled itself around its transfer enables
+        // itself again when the transfer has returned to it.
+        for (const QPointer<QDialog>& dialog : std::exchange(m_heldDialogs, {}))
+            if (dialog) dialog->setEnabled(true);
+    }
+}
+
+QCoro::Task<int> TfrmMain::openLineDialog(QDialog& dialog) {
+    const QPointer<QDialog> shown(&dialog);
+    m_lineDialogs.append(shown);
+    applyInputHold();
+    const int result = co_await DialogService::current().show(dialog);
+    m_lineDialogs.removeAll(shown);
+    m_lineDialogs.removeAll(nullptr);
+    applyInputHold();
+    co_return result;
+}
+
+bool TfrmMain::holdLineDialogEvent(QObject* watched, QEvent* event) {
+    if (m_lineBusy == 0 || !watched->isWidgetType()) return false;
+    const bool close = event->type() == QEvent::Close;
+    const bool escape =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (!close && !escape) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (!m_lineDialogs.contains(window)) return false;
+    // The line dialogue stops as Disconnect stops it; the dialog stays until it has unwound.
+    event->ignore();
+    m_link.abort();
+    return true;
 }
 
 QCoro::Task<bool> TfrmMain::FormCloseQuery() {
@@ -478,6 +521,9 @@ QCoro::Task<bool> TfrmMain::closeQuery() {
         co_await qCoro(this, &TfrmMain::lineIdle);
     }
     co_await endSession();
+    // The dialogs that were open over the window close with it; whoever awaits them goes on.
+    for (const QPointer<QDialog>& dialog : std::as_const(m_lineDialogs))
+        if (dialog) dialog->done(QDialog::Rejected);
     m_closing = true;
     close();
     QCoreApplication::quit();

@@ -124,6 +124,13 @@ public:
     using TransferStarter = std::function<QCoro::Task<TransferOutcome>(TransferContext, TransferEvents&)>;
     QCoro::Task<std::optional<TransferOutcome>> runTransfer(TransferStarter start);
     TransferEvents& transferEvents() { return m_transferEvents; }
+    // Shows a dialog that starts line dialogues of its own (the transfer dialog, the new-file wizard)
+    // and resolves with its result once it has closed. It is shown modeless, so that nothing stands
+    // between the user and the progress box or this window's close box while its transfers run; this
+    // window takes no input while it is open instead. While a line dialogue runs the dialog takes no
+    // input either: its close box and Esc ask for the disconnection as the progress box's button does,
+    // and it stays until the line is free. A close confirmed meanwhile closes it.
+    QCoro::Task<int> openLineDialog(QDialog& dialog);
     bool transferRunning() const { return m_transferRunning; }
     TfrmProcess* frmProcess = nullptr;  // the progress box, kept for the window's life
 
@@ -309,6 +316,14 @@ private:
     };
     void enterLine();
     void leaveLine();
+    // The window's own controls take input only while no line dialogue runs and no dialog of
+    // openLineDialog is open; the open dialogs take none while a line dialogue runs.
+    void applyInputHold();
+    // An event meant for an open line dialog while a line dialogue runs: a close or Esc there is a
+    // Disconnect; true when the event was taken.
+    bool holdLineDialogEvent(QObject* watched, QEvent* event);
+    QList<QPointer<QDialog>> m_lineDialogs;  // open through openLineDialog
+    QList<QPointer<QDialog>> m_heldDialogs;  // those disabled for the line dialogue that runs
     void createToolBar();
     void createPages();
     void createProgressBox();

@@ -183,9 +183,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // The pages appearing (the window first shown, the screen unlocked) run the shown page's handler,
     // as a change of page does.
     if (event->type() == QEvent::Show && watched == PageControl1) pageShown(PageControl1->currentIndex());
+    if (holdLineDialogEvent(watched, event)) return true;
     // While the line is busy the window takes no input, its chord included.
-    if (event->type() == QEvent::KeyRelease && m_lineBusy == 0 && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyRelease && m_lineBusy == 0 && m_lineDialogs.isEmpty() &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat() && FormKeyUp(key->key(), key->modifiers())) return true;
     }

@@ -82,7 +82,7 @@ QCoro::Task<> TfrmMain::transferEntry() {
     hooks.ShowSpeedDialTable = [this] { ShowSpeedDialTable(); };
     hooks.showFirstStation = [this] { showFirstStation(); };
     const std::unique_ptr<TfrmUpload, DeleteLater> dialog(new TfrmUpload(m_session, std::move(hooks), this));
-    co_await DialogService::current().open(*dialog);
+    co_await openLineDialog(*dialog);
 }
 
 QCoro::Task<> TfrmMain::runNewFileWizard() {
@@ -119,7 +119,7 @@ QCoro::Task<> TfrmMain::runNewFileWizard() {
     };
     const std::unique_ptr<TfrmNewFile, DeleteLater> wizard(
         new TfrmNewFile(m_session, std::move(hooks), this));
-    co_await DialogService::current().open(*wizard);
+    co_await openLineDialog(*wizard);
     // Cancelled, the status bar names the data file again, with the mark of data modified before.
     if (wizard->result() != QDialog::Accepted) showDataFileStatus();
 }

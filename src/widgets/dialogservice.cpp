@@ -132,6 +132,13 @@ QCoro::Task<int> QtDialogService::open(QDialog& dialog) {
     co_return co_await qCoro(&dialog, &QDialog::finished);
 }
 
+QCoro::Task<int> QtDialogService::show(QDialog& dialog) {
+    dialog.setWindowModality(Qt::NonModal);
+    dialog.show();
+    if (!dialog.isVisible()) co_return dialog.result();
+    co_return co_await qCoro(&dialog, &QDialog::finished);
+}
+
 bool QtDialogService::openUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }

@@ -41,6 +41,10 @@ public:
     virtual QCoro::Task<Answer> ask(QWidget* parent, Severity severity, QString title, QString text,
                                     Buttons buttons) = 0;
     virtual QCoro::Task<int> open(QDialog& dialog) = 0;
+    // The dialog shown modeless, awaited until it is closed: for a dialog that starts line dialogues,
+    // whose owner keeps the windows behind it from input itself, so that no modality stands between
+    // the user and the progress box or the main window's close box while the line is busy.
+    virtual QCoro::Task<int> show(QDialog& dialog) = 0;
 
     // A Yes/No question; true for Yes.
     bool confirm(QWidget* parent, const QString& text);
@@ -64,6 +68,7 @@ public:
     QCoro::Task<Answer> ask(QWidget* parent, Severity severity, QString title, QString text,
                             Buttons buttons) override;
     QCoro::Task<int> open(QDialog& dialog) override;
+    QCoro::Task<int> show(QDialog& dialog) override;
     bool openUrl(const QUrl& url) override;
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter) override;

@@ -67,6 +67,14 @@ QCoro::Task<Answer> ScriptedDialogs::ask(QWidget* parent, Severity severity, QSt
 }
 
 QCoro::Task<int> ScriptedDialogs::open(QDialog& dialog) {
+    return present(dialog, true);
+}
+
+QCoro::Task<int> ScriptedDialogs::show(QDialog& dialog) {
+    return present(dialog, false);
+}
+
+QCoro::Task<int> ScriptedDialogs::present(QDialog& dialog, bool modal) {
     ++m_dialogs;
     if (!m_dialogHandler) co_return QDialog::Rejected;
     const int result = m_dialogHandler(dialog);
@@ -74,7 +82,12 @@ QCoro::Task<int> ScriptedDialogs::open(QDialog& dialog) {
         dialog.setResult(result);
         co_return result;
     }
-    dialog.open();
+    if (modal) {
+        dialog.open();
+    } else {
+        dialog.setWindowModality(Qt::NonModal);
+        dialog.show();
+    }
     if (!dialog.isVisible()) co_return dialog.result();
     co_return co_await qCoro(&dialog, &QDialog::finished);
 }

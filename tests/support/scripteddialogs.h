@@ -63,6 +63,7 @@ public:
     QCoro::Task<Answer> ask(QWidget* parent, Severity severity, QString title, QString text,
                             Buttons buttons) override;
     QCoro::Task<int> open(QDialog& dialog) override;
+    QCoro::Task<int> show(QDialog& dialog) override;
     bool openUrl(const QUrl& url) override;
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter) override;
@@ -70,6 +71,7 @@ public:
                             const QString& filter) override;
 
 private:
+    QCoro::Task<int> present(QDialog& dialog, bool modal);
     QString nextFileName(bool save, const QString& folder, const QString& filter);
 
     QList<QString> m_fileNames;
