@@ -446,7 +446,9 @@ void TfrmMain::applyInputHold() {
     statusBar()->setEnabled(free);
     if (m_lineBusy > 0) {
         for (const QPointer<QDialog>& dialog : std::as_const(m_lineDialogs)) {
-            if (!dialog || !dialog->isEnabled() || m_heldDialogs.contains(dialog)) continue;
+            if (!dialog || !dialog->isEnabled() || m_heldDialogs.contains(dialog) ||
+                m_ownInputDialogs.contains(dialog))
+                continue;
             dialog->setEnabled(false);
             m_heldDialogs.append(dialog);
         }
@@ -458,13 +460,16 @@ void TfrmMain::applyInputHold() {
     }
 }
 
-QCoro::Task<int> TfrmMain::openLineDialog(QDialog& dialog) {
+QCoro::Task<int> TfrmMain::openLineDialog(QDialog& dialog, bool ownInput) {
     const QPointer<QDialog> shown(&dialog);
     m_lineDialogs.append(shown);
+    if (ownInput) m_ownInputDialogs.append(shown);
     applyInputHold();
     const int result = co_await DialogService::current().show(dialog);
-    m_lineDialogs.removeAll(shown);
-    m_lineDialogs.removeAll(nullptr);
+    for (QList<QPointer<QDialog>>* list : {&m_lineDialogs, &m_ownInputDialogs}) {
+        list->removeAll(shown);
+        list->removeAll(nullptr);
+    }
     applyInputHold();
     co_return result;
 }
@@ -476,7 +481,7 @@ bool TfrmMain::holdLineDialogEvent(QObject* watched, QEvent* event) {
         event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
     if (!close && !escape) return false;
     QWidget* window = static_cast<QWidget*>(watched)->window();
-    if (!m_lineDialogs.contains(window)) return false;
+    if (!m_lineDialogs.contains(window) || m_ownInputDialogs.contains(window)) return false;
     // The line dialogue stops as Disconnect stops it; the dialog stays until it has unwound.
     event->ignore();
     m_link.abort();

@@ -129,8 +129,9 @@ public:
     // between the user and the progress box or this window's close box while its transfers run; this
     // window takes no input while it is open instead. While a line dialogue runs the dialog takes no
     // input either: its close box and Esc ask for the disconnection as the progress box's button does,
-    // and it stays until the line is free. A close confirmed meanwhile closes it.
-    QCoro::Task<int> openLineDialog(QDialog& dialog);
+    // and it stays until the line is free. A close confirmed meanwhile closes it. A dialog that runs
+    // its own steps (the loader) keeps its own buttons and close rules during them: ownInput.
+    QCoro::Task<int> openLineDialog(QDialog& dialog, bool ownInput = false);
     bool transferRunning() const { return m_transferRunning; }
     TfrmProcess* frmProcess = nullptr;  // the progress box, kept for the window's life
 
@@ -322,8 +323,9 @@ private:
     // An event meant for an open line dialog while a line dialogue runs: a close or Esc there is a
     // Disconnect; true when the event was taken.
     bool holdLineDialogEvent(QObject* watched, QEvent* event);
-    QList<QPointer<QDialog>> m_lineDialogs;  // open through openLineDialog
-    QList<QPointer<QDialog>> m_heldDialogs;  // those disabled for the line dialogue that runs
+    QList<QPointer<QDialog>> m_lineDialogs;      // open through openLineDialog
+    QList<QPointer<QDialog>> m_heldDialogs;      // those disabled for the line dialogue that runs
+    QList<QPointer<QDialog>> m_ownInputDialogs;  // open ones that keep their own input
     void createToolBar();
     void createPages();
     void createProgressBox();
@@ -341,6 +343,8 @@ private:
     void offerSaveBeforeEnd();
     // The new-file wizard, its downloads run as every transfer runs (frmmain_transferentry.cpp).
     QCoro::Task<> runNewFileWizard();
+    // The firmware loader over the window, its steps holding the line as transfers do.
+    QCoro::Task<> runLoader();
     // The transfer command after its status texts: the programming-password gate, the system download
     // and the transfer dialog.
     QCoro::Task<> transferEntry();

@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStatusBar>
+#include <memory>
+#include <optional>
 
 #include "frmmain.h"
 #include "link/ui/frmloader.h"
 #include "reports/printitems.h"
+#include "scopeguards.h"
 #include "session/keychords.h"
 #include "session/ui/aboutbox.h"
 #include "toolbuttons.h"
@@ -70,8 +73,16 @@ void TfrmMain::connectToolCommands() {
     }
     dialogFactories.loader = [this](Session& session, QWidget* parent) -> std::unique_ptr<QDialog> {
         std::unique_ptr<TfrmLoader> loader = TfrmLoader::create(session, parent);
+        if (!loader) return loader;
         // The window's link-state pictures follow the upgrade as they follow a transfer.
-        if (loader) connect(loader.get(), &TfrmLoader::pictureChanged, this, &TfrmMain::ShowLinkPicture);
+        connect(loader.get(), &TfrmLoader::pictureChanged, this, &TfrmMain::ShowLinkPicture);
+        // A step of the dialogue holds the line as a transfer does: the window's close box asks the
+        // closing question, and Yes stops the step and waits for it. The hold goes with the loader at
+        // the latest.
+        auto step = std::make_shared<std::optional<LineBusy>>();
+        connect(loader.get(), &TfrmLoader::stepStarted, this, [this, step] { step->emplace(*this); });
+        connect(loader.get(), &TfrmLoader::stepEnded, this, [step] { step->reset(); });
+        connect(loader.get(), &QObject::destroyed, this, [step] { step->reset(); });
         return loader;
     };
     // The detail-list buttons of the station and CO line pages.
@@ -145,9 +156,15 @@ void TfrmMain::spbSettingClick() {
 
 void TfrmMain::spbLoaderClick() {
     writeToolStatus("spbLoader");
+    QCoro::connect(runLoader(), this, [] {});
+}
+
+QCoro::Task<> TfrmMain::runLoader() {
+    if (!dialogFactories.loader) co_return;
     // While the loader is open the receive handler hands the boot loader's replies to it.
     m_session.loader().LoaderMode = true;
-    runDialog(dialogFactories.loader, *this);
+    const std::unique_ptr<QDialog, DeleteLater> loader(dialogFactories.loader(m_session, this).release());
+    if (loader) co_await openLineDialog(*loader, true);
     m_session.loader().LoaderMode = false;
 }
 

@@ -1,17 +1,19 @@
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <optional>
 
+#include "core/inifile.h"
 #include "link/link.h"
 #include "link/linktiming.h"
+#include "link/ui/frmloader.h"
 #include "link/ui/frmprocess.h"
 #include "mainwindow/frmmain.h"
 #include "session/ui/frmnewfile.h"
@@ -57,6 +59,7 @@ class TestLineDialogs : public QObject {
     std::optional<test::ScriptedDialogs> m_dialogs;
     QPointer<TfrmUpload> m_upload;
     QPointer<TfrmNewFile> m_wizard;
+    QPointer<TfrmLoader> m_loader;
 
     TfrmMain& main() { return *m_w->main; }
 
@@ -72,6 +75,7 @@ class TestLineDialogs : public QObject {
         m_dialogs->onDialog([this](QDialog& dialog) {
             if (auto* upload = qobject_cast<TfrmUpload*>(&dialog)) m_upload = upload;
             if (auto* wizard = qobject_cast<TfrmNewFile*>(&dialog)) m_wizard = wizard;
+            if (auto* loader = qobject_cast<TfrmLoader*>(&dialog)) m_loader = loader;
             return test::ScriptedDialogs::ShowForReal;
         });
     }
@@ -90,9 +94,8 @@ class TestLineDialogs : public QObject {
     // The transfer dialog open over the window, by the transfer button.
     void openTransferDialog() {
         ClickThroughWindow(main().spbDownload);
-        QTRY_VERIFY_WITH_TIMEOUT(m_upload && m_upload->isVisible() && m_upload->isEnabled() &&
-                                     !main().lineBusy(),
-                                 kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_upload && m_upload->isVisible() && m_upload->isEnabled() && !main().lineBusy(), kPatienceMs);
         m_dialogs->clear();
     }
 
@@ -234,6 +237,30 @@ private slots:
             QVERIFY(main().document().isModified());
             QVERIFY(m_upload && m_upload->isVisible());
         }
+    }
+
+    // The window's close box while a step of the firmware loader waits for the exchange asks the
+    // closing question; Yes stops the step and the program closes once it has unwound.
+    void closeDuringALoaderStep() {
+        startWith({QJsonObject{{QLatin1String("kind"), QLatin1String("silence")},
+                               {QLatin1String("transfer"), QLatin1String("enterLoader")}}});
+        IniFile startUp(m_w->folder.path(QStringLiteral("Init/StartUp.ini")));
+        startUp.writeString(QStringLiteral("Loader"), QStringLiteral("Guard"), QStringLiteral("A55A1234"));
+        startUp.writeString(QStringLiteral("Loader"), QStringLiteral("EraseCode"),
+                            QStringLiteral("20110628"));
+        QVERIFY(startUp.save());
+        main().spbLoaderClick();
+        QTRY_VERIFY_WITH_TIMEOUT(m_loader && m_loader->isVisible(), kPatienceMs);
+        m_dialogs->answer(Answer::Yes);  // the closing question
+        ClickThroughWindow(m_loader->btnLoader);
+        QTRY_VERIFY_WITH_TIMEOUT(main().lineBusy(), kPatienceMs);
+        QVERIFY(!main().ToolBar1->isEnabled());
+        CloseRequest(m_w->main.get());
+        QTRY_VERIFY_WITH_TIMEOUT(main().closing(), kPatienceMs);
+        QCOMPARE(m_dialogs->texts().first(), main().texts().messageString(5));
+        QVERIFY(!m_loader || !m_loader->isVisible());
+        QVERIFY(!main().session().loader().LoaderMode);
+        QTRY_COMPARE(m_w->sim->receivedFrames().count(kEndSession), 1);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "userinput.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace pabx::test {
 

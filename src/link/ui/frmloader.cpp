@@ -378,6 +378,7 @@ void TfrmLoader::runStep(QCoro::Task<> (TfrmLoader::*step)()) {
     if (m_stepRunning) return;
     m_stepRunning = true;
     showButtons();
+    emit stepStarted();
     // Runs on by itself; the window cannot go before the step ends (closing waits for Exit, which is
     // a step itself).
     [[maybe_unused]] QCoro::Task<> running = stepThenUnlock(step);

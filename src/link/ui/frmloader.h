@@ -105,6 +105,8 @@ public:
 signals:
     // The link-state pictures of the main window: uploading during the image, connected after.
     void pictureChanged(LinkPicture picture);
+    // A step of the dialogue has begun: the line is busy until stepEnded.
+    void stepStarted();
     // A step of the dialogue has ended and the buttons are the user's again.
     void stepEnded();
 
