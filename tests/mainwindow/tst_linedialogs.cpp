@@ -1,9 +1,13 @@
 #include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +103,14 @@ class TestLineDialogs : public QObject {
         m_dialogs->clear();
     }
 
+    // With PABX_SHOTS naming a folder: the screen as it stands (under a real display server).
+    static void saveShot(const QString& name) {
+        const QString folder = qEnvironmentVariable("PABX_SHOTS");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name));
+    }
+
     void stopBy(Stop way, QDialog* dialog) {
         TfrmProcess* box = main().frmProcess;
         QVERIFY(box->isVisible());
@@ -162,6 +174,7 @@ private slots:
             QVERIFY(!main().ToolBar1->isEnabled());
             QVERIFY(!main().centralWidget()->isEnabled());
             QVERIFY(!m_upload->isEnabled());
+            if (way == Stop::ProgressButton) saveShot(QStringLiteral("transfer-dialog-download.png"));
             stopBy(way, m_upload);
             stopped = true;
         });

@@ -116,6 +116,8 @@ void TfrmProcess::transferStarted(int maximum) {
             move(screen->availableGeometry().center() - rect().center());
         show();
     }
+    // Above the window that started the transfer, with or without a window manager to keep it there.
+    raise();
 }
 
 void TfrmProcess::transferEnded() {
