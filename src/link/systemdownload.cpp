@@ -86,6 +86,14 @@ QCoro::Task<TransferOutcome> DownloadSystemParameters(TransferContext c, Transfe
         const ReplyClass reply = ClassifyDownloadReply(
             frame, {std::nullopt, std::nullopt, identification ? kIdentificationBytes : 0});
         if (reply == ReplyClass::ReplyNak) {
+            // Refused before its first record: the exchange will not give its system parameters now.
+            // Only a link known to be up (an earlier transfer, a modem's connection) and the new-file
+            // wizard, which counts its link as up for each of its downloads, wait for the record.
+            if (!counted && !link.state().LinkUp && !c.state.WizardActive) {
+                link.SendControlFrame(ControlCode::Ack);
+                link.setModemBusy(true);
+                co_return end(TransferOutcome::Failed, LinkPicture::Connected, QString());
+            }
             if (++negativeAnswers > kMaxNegativeAnswers) co_return giveUp(c.texts.messageString(20));
             link.SendControlFrame(ControlCode::Ack);
             continue;

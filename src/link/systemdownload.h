@@ -17,7 +17,9 @@ struct SystemDownloadHooks {
 // Asks the exchange who it is and fetches its system parameters (start code 04). The first record
 // identifies the exchange: when its model differs from the data's, the user is asked whether to go
 // on; the exchange's model definition is loaded into a model of its own, and the records that follow
-// are stored at that model's offsets, only inside the system area of the receive image.
+// are stored at that model's offsets, only inside the system area of the receive image. The
+// exchange's negative answer before the first record ends the download at once, acknowledged and
+// without a message of its own, unless the link is up or the new-file wizard runs it.
 //
 // Only a download that succeeded changes anything: the exchange's model is put in force (ModelCode
 // and ModelFileName with it) and, outside the new-file wizard, the system area reaches the data. A

@@ -205,6 +205,67 @@ private slots:
         QVERIFY(!rig.sim.receivedFrames().contains(kEnd));
         QVERIFY(!rig.link->state().LinkUp);
     }
+
+    // A Disconnect of an earlier transfer is over when the next download begins: the system
+    // download and the block downloads after it wait for their answers as usual.
+    void anEarlierDisconnectIsOver() {
+        DownloadRig rig;
+        QVERIFY2(rig.start(), qPrintable(rig.sim.errorString()));
+        rig.link->abort();
+        QCOMPARE(rig.run(DownloadSystemParameters(rig.context(), rig.events, answering(rig, true))),
+                 TransferOutcome::Succeeded);
+        rig.link->abort();
+        QCOMPARE(rig.run(DownloadAllParameters(rig.context(), rig.events)), TransferOutcome::Succeeded);
+        rig.link->abort();
+        QCOMPARE(rig.run(DownloadSpeedDial(rig.context(), rig.events)), TransferOutcome::Succeeded);
+        QCOMPARE(rig.finishedMessages, (QStringList{QString(), QString(), QString()}));
+    }
+
+    // The exchange's negative answer before the first record. While the link is not up it ends the
+    // download at once: the answer is acknowledged, nothing else is sent, no message of its own, and
+    // nothing changes. While the link is up (an earlier transfer, a modem's connection) and inside the
+    // new-file wizard the download acknowledges it and waits for the record instead.
+    void aNegativeAnswerBeforeTheFirstRecord_data() {
+        QTest::addColumn<bool>("linkUp");
+        QTest::addColumn<bool>("wizard");
+        QTest::addColumn<bool>("endsAtOnce");
+        QTest::newRow("link not up") << false << false << true;
+        QTest::newRow("link up") << true << false << false;
+        QTest::newRow("in the wizard") << false << true << false;
+    }
+    void aNegativeAnswerBeforeTheFirstRecord() {
+        QFETCH(bool, linkUp);
+        QFETCH(bool, wizard);
+        QFETCH(bool, endsAtOnce);
+        DownloadRig rig;
+        QVERIFY2(rig.start([](SimulatedExchange& sim) {
+            sim.addFault({{QLatin1String("kind"), QLatin1String("nak")},
+                          {QLatin1String("transfer"), QLatin1String("system")}});
+        }),
+                 qPrintable(rig.sim.errorString()));
+        rig.link->setLinkUp(linkUp);
+        rig.state.WizardActive = wizard;
+        const QByteArray before = rig.document.image().toByteArray();
+        const TransferOutcome outcome =
+            rig.run(DownloadSystemParameters(rig.context(), rig.events, answering(rig, true)));
+        QCOMPARE(rig.finishedMessages, QStringList{QString()});
+        if (!endsAtOnce) {
+            QCOMPARE(outcome, TransferOutcome::Succeeded);
+            QVERIFY(rig.link->state().LinkUp);
+            return;
+        }
+        QCOMPARE(outcome, TransferOutcome::Failed);
+        QCOMPARE(rig.document.image().toByteArray(), before);
+        QVERIFY(!rig.document.isModified());
+        QVERIFY(!rig.link->state().LinkUp);
+        QVERIFY(rig.link->state().ModemBusy);
+        const QList<QByteArray> sent{BuildControlFrame(ControlCode::StartSystemDownload),
+                                     BuildControlFrame(ControlCode::Ack)};
+        QTRY_COMPARE(rig.sim.receivedFrames(), sent);
+        // The record the exchange sends after the acknowledgement finds nothing waiting for it.
+        QTest::qWait(500);
+        QCOMPARE(rig.sim.receivedFrames(), sent);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDownloads)

@@ -123,9 +123,10 @@ class TstUploads : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each upload leaves the exchange's memory equal to the program's data in its blocks and nothing
-    // else; the program's data and their modified state are as they were. The progress box is told
-    // the start, every block and the end; the answer to the last block is awaited.
+    // Each upload, also after a Disconnect of an earlier transfer, leaves the exchange's memory equal
+    // to the program's data in its blocks and nothing else; the program's data and their modified state are
+    // as they were. The progress box is told the start, every block and the end; the answer to the last block
+    // is awaited.
     void uploadsTheImage_data() {
         QTest::addColumn<Upload>("upload");
         for (Upload u : kUploads) QTest::newRow(kUploadNames[int(u)]) << u;
@@ -136,6 +137,8 @@ private slots:
         QVERIFY2(u.rig.start(), qPrintable(u.rig.sim.errorString()));
         QSignalSpy progress(&u.rig.events, &TransferEvents::progressChanged);
         QSignalSpy status(&u.rig.events, &TransferEvents::statusChanged);
+        // A Disconnect of an earlier transfer is over when the upload begins.
+        u.rig.link->abort();
 
         QCOMPARE(u.run(), TransferOutcome::Succeeded);
         const int n = int(u.order().size());

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -157,15 +158,23 @@ private slots:
         QVERIFY(!main->link().state().ModemBusy);
     }
 
-    // No to the question: the end of the session and the terminated hang-up, nothing dialled.
+    // No to the question: the end of the session and the terminated hang-up, nothing dialled. A
+    // Disconnect of an earlier call does not cut the pauses before the question short.
     void declinedDial() {
         FakeLineRig rig;
         QVERIFY(rig.start());
         FakeSerialPort& line = *rig.line;
         ScriptedDialogs& dialogs = rig.dialogs;
         const std::unique_ptr<TfrmMain>& main = rig.main;
+        LinkTiming timing = quickTiming();
+        timing.dialReopenPauseMs = 300;
+        main->link().setTiming(timing);
+        main->link().abort();
         dialogs.answer(Answer::No);
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(dialFromSettings(*main, dialogs, QStringLiteral("1234")));
+        QVERIFY2(clock.elapsed() >= timing.dialReopenPauseMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(line.sent(),
                  (QList<QByteArray>{ModemSetUpCommand(), BuildControlFrame(ControlCode::EndSession),
                                     ModemHangUpCommand(true)}));

@@ -174,6 +174,8 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(countOf(m_sim->receivedFrames(), kStart), 0);
 
+        // A Disconnect of an earlier transfer does not end the read before its answers.
+        main->link().abort();
         clickZone300(*main);
         QTRY_COMPARE_WITH_TIMEOUT(int(main->state().ProgPwdConfirmed), 1, kPatienceMs);
         QCOMPARE(shown, 1);

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -189,6 +190,33 @@ private slots:
         }));
         QCOMPARE(program.image(), before);
         QCOMPARE(program.main->session().document().isModified(), modifiedBefore);
+    }
+
+    // The first transfer after start-up, with the exchange answering the start of the system download
+    // with its negative answer: the command ends at once with its message, no transfer dialog opens
+    // and the data stay as they were.
+    void aRefusedSystemDownloadEndsTheCommand() {
+        Program program;
+        Exchange exchange;
+        QVERIFY2(exchange.start(program.folder.root(), {},
+                                {QJsonObject{{QLatin1String("kind"), QStringLiteral("nak")},
+                                             {QLatin1String("transfer"), QStringLiteral("system")}}}),
+                 qPrintable(exchange.sim.errorString()));
+        QVERIFY(program.start(exchange.model));
+        QVERIFY(program.connectTo(exchange.sim));
+        TextTable& texts = program.main->texts();
+        for (size_t k = 0; k < texts.MessageStringText.size(); ++k)
+            texts.MessageStringText[k] = QStringLiteral("MessageString %1").arg(k);
+        program.dialogs.clear();  // the start-up's own messages
+        program.dialogs.answer(Answer::Yes);
+        const QByteArray before = program.image();
+        bool opened = false;
+        QVERIFY(program.transfer([&opened](TfrmUpload&) { opened = true; }));
+        QVERIFY(!opened);
+        // The messages of the link-state pictures this program folder lacks aside, only the command's.
+        QCOMPARE(program.dialogs.texts().filter(QRegularExpression(QStringLiteral("^MessageString"))),
+                 QStringList{QStringLiteral("MessageString 24")});
+        QCOMPARE(program.image(), before);
     }
 
     // New, from a program without data to the exchange's data on the pages, unsaved.

@@ -377,6 +377,10 @@ void TfrmLoader::showButtons() {
 void TfrmLoader::runStep(QCoro::Task<> (TfrmLoader::*step)()) {
     if (m_stepRunning) return;
     m_stepRunning = true;
+    // Every step is a dialogue of its own with the exchange: a Disconnect of an earlier one (the
+    // progress box, the link settings, the modem status box) is over, or the step's waits and pauses
+    // would end at once while the exchange goes on answering.
+    m_link.clearAbort();
     showButtons();
     emit stepStarted();
     // Runs on by itself; the window cannot go before the step ends (closing waits for Exit, which is

@@ -58,12 +58,17 @@ void TfrmLoader::btnOpenFirmClick() {
     const QString path = DialogService::current().getOpenFileName(
         this, loaderText(500), m_session.programFolder().path(QStringLiteral("Bin")),
         FileDialogFilter(loaderText(501)));
-    if (!path.isEmpty()) {
+    // An image with nothing above the boot loader's own area is refused as it is chosen, and the one
+    // chosen before stays.
+    const FirmwareImage image = path.isEmpty() ? FirmwareImage{} : ReadFirmwareImage(path);
+    if (image.problem == FirmwareProblem::NothingToSend) {
+        tellLater(imageProblemText(image));
+    } else if (!path.isEmpty()) {
         loader.FirmwarePath = path;
         const QFileInfo info(path);
         setStatus(1, info.fileName());
-        // Only its length and time are taken here; the transfer reads the image itself, and refuses it
-        // when it cannot be read or holds nothing to send.
+        // Only its length and time are taken here; entering the boot loader and the transfer read the
+        // image again, and refuse it when it cannot be read or holds nothing to send.
         if (info.isFile()) loader.FirmwareSize = info.size();
         want(Tool::Transfer, true);
         edFileName->setText(info.fileName());
@@ -76,6 +81,16 @@ void TfrmLoader::btnOpenFirmClick() {
 }
 
 QCoro::Task<> TfrmLoader::btnLoaderClick() {
+    // An image chosen that the transfer would refuse is refused before the exchange is sent into its
+    // boot loader, where it would wait for an image that never comes.
+    const QString path = m_session.loader().FirmwarePath;
+    if (!path.isEmpty()) {
+        const FirmwareImage image = ReadFirmwareImage(path);
+        if (!image.usable()) {
+            co_await tell(imageProblemText(image));
+            co_return;
+        }
+    }
     want(Tool::Loader, false);
     want(Tool::OpenFirm, false);
     want(Tool::Exit, false);

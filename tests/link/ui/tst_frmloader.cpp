@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,24 @@ void writeSecrets(const test::TestProgramFolder& folder, const QString& guard, c
     startUp.writeString(QStringLiteral("Loader"), QStringLiteral("EraseCode"), code);
     QVERIFY(startUp.save());
 }
+
+// The loader on an in-process port that records every byte sent, with both secrets in its start-up
+// file.
+struct FakeLineLoader {
+    test::TestProgramFolder folder;
+    test::ScriptedDialogs dialogs;
+    test::FakeSerialPort* port = new test::FakeSerialPort;
+    Session session{std::unique_ptr<SerialPort>(port)};
+    std::unique_ptr<TfrmLoader> loader;
+
+    explicit FakeLineLoader(const FirmwareTiming& timing = LoaderRig::quickTiming()) {
+        writeSecrets(folder, QStringLiteral("A55A1234"), QStringLiteral("20110628"));
+        LoadMessageStrings(session.texts(), folder.path(QStringLiteral("Init/English.ini")));
+        session.link().open(PortSettings{});
+        loader = TfrmLoader::create(session, nullptr, timing);
+        if (loader) loader->show();
+    }
+};
 }  // namespace
 
 // The firmware loader's dialogue, through the real window, against the simulated boot loader.
@@ -169,6 +188,52 @@ private slots:
         QVERIFY(!w.bootSessionActive());
     }
 
+    // A Disconnect of an earlier dialogue (the progress box, the link settings, the modem status box)
+    // is over before a step begins: each step waits for the boot loader and pauses between the
+    // characters it types as it would without it.
+    void anEarlierDisconnectDoesNotCutAStepShort() {
+        LoaderRig rig;
+        QVERIFY(rig.start({{QLatin1String("flashEmpty"), true}}));
+        TfrmLoader& w = *rig.loader;
+        Link& link = rig.session->link();
+        rig.choose(rig.writeImage(3));
+
+        link.abort();
+        QVERIFY(rig.enterBootLoader());
+        QVERIFY(rig.messages().isEmpty());
+        link.abort();
+        QVERIFY(rig.runStep(w.btnEnter));
+        QCOMPARE(w.statusPanel(0), rig.text(525));
+        link.abort();
+        QVERIFY(rig.runStep(w.btnTransfer));
+        QCOMPARE(w.statusPanel(0), rig.text(529));
+        QCOMPARE(rig.loaderCommands(), (QStringList{QStringLiteral("upgrade"), QStringLiteral("run")}));
+        QCOMPARE(rig.sim.firmware(), rig.image(3).left(3 * 128));
+        QVERIFY(test::WaitUntil([&rig] { return !rig.messages().isEmpty(); }, 5000));
+        QCOMPARE(rig.messages(), QStringList{rig.text(520)});
+    }
+
+    // The same for the pauses between the characters of a command: run, typed on leaving while the
+    // boot loader counts down, goes out one character at a time, each after its pause.
+    void anEarlierDisconnectKeepsThePausesOfTyping() {
+        FirmwareTiming timing = LoaderRig::quickTiming();
+        timing.typePauseMs = 100;
+        FakeLineLoader line(timing);
+        QVERIFY(line.loader);
+        TfrmLoader& w = *line.loader;
+        line.port->deliver(QByteArrayLiteral("Booting in 5 secs, press 'esc' to exit..."));
+        QVERIFY(test::WaitUntil([&w] { return !w.exchangeRunning(); }, 5000));
+
+        line.session.link().abort();
+        line.dialogs.answer(Answer::Yes);
+        QElapsedTimer clock;
+        clock.start();
+        w.btnExit->click();
+        QVERIFY(test::WaitUntil([&w] { return !w.stepRunning(); }, 5000));
+        QCOMPARE(line.port->sent(), (QList<QByteArray>{"r", "u", "n", "\r"}));
+        QVERIFY2(clock.elapsed() >= 4 * timing.typePauseMs, qPrintable(QString::number(clock.elapsed())));
+    }
+
     // No prompt after the escape: LOADER 518, nothing typed, and the dialog usable again.
     void noPrompt() {
         LoaderRig rig;
@@ -206,53 +271,88 @@ private slots:
         QCOMPARE(rig.loaderCommands(), QStringList{QStringLiteral("run")});
     }
 
-    // An image that cannot be sent is refused before anything goes to the exchange.
+    // An image that cannot be sent is refused before anything goes to the exchange: one too short is
+    // refused as it is chosen (an image chosen before stays), and every unusable one again before the
+    // exchange is sent into its boot loader and before the transfer.
     void unusableImagesAreRefused_data() {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("at");
         QTest::addColumn<int>("reason");
-        QTest::newRow("empty") << "empty" << 534;
-        QTest::newRow("17,408 bytes") << "top" << 534;
-        QTest::newRow("a folder") << "folder" << 511;
-        QTest::newRow("gone since chosen") << "gone" << 511;
-        QTest::newRow("unreadable") << "unreadable" << 511;
+        QTest::newRow("empty, chosen") << "empty"
+                                       << "choose" << 534;
+        QTest::newRow("17,408 bytes, chosen") << "top"
+                                              << "choose" << 534;
+        QTest::newRow("cut to 17,408 bytes since chosen, at Loader") << "cut"
+                                                                     << "loader" << 534;
+        QTest::newRow("gone since chosen, at Loader") << "gone"
+                                                      << "loader" << 511;
+        QTest::newRow("cut to 17,408 bytes since chosen, at Transfer") << "cut"
+                                                                       << "transfer" << 534;
+        QTest::newRow("a folder, at Transfer") << "folder"
+                                               << "transfer" << 511;
+        QTest::newRow("gone since chosen, at Transfer") << "gone"
+                                                        << "transfer" << 511;
+        QTest::newRow("unreadable, at Transfer") << "unreadable"
+                                                 << "transfer" << 511;
     }
     void unusableImagesAreRefused() {
         QFETCH(QString, kind);
+        QFETCH(QString, at);
         QFETCH(int, reason);
-        test::TestProgramFolder folder;
-        writeSecrets(folder, QStringLiteral("A55A1234"), QStringLiteral("20110628"));
-        test::ScriptedDialogs dialogs;
-        auto* port = new test::FakeSerialPort;
-        Session session{std::unique_ptr<SerialPort>(port)};
-        LoadMessageStrings(session.texts(), folder.path(QStringLiteral("Init/English.ini")));
-        session.link().open(PortSettings{});
-        auto loader = TfrmLoader::create(session, nullptr, LoaderRig::quickTiming());
-        QVERIFY(loader);
-        loader->show();
+        FakeLineLoader line;
+        QVERIFY(line.loader);
+        const test::TestProgramFolder& folder = line.folder;
+        test::ScriptedDialogs& dialogs = line.dialogs;
+        Session& session = line.session;
+        TfrmLoader* loader = line.loader.get();
 
+        const QString good = folder.write(QStringLiteral("Bin/good.bin"), QByteArray(17409, 'g'));
+        if (at == QLatin1String("choose")) {
+            dialogs.answerFileName(good);
+            loader->btnOpenFirm->click();
+        }
         QString path = folder.path(QStringLiteral("Bin/image.bin"));
         std::unique_ptr<test::UnreadableFile> locked;
         if (kind == QLatin1String("empty")) folder.write(QStringLiteral("Bin/image.bin"), {});
         if (kind == QLatin1String("top"))
             folder.write(QStringLiteral("Bin/image.bin"), QByteArray(17408, 'x'));
         if (kind == QLatin1String("folder")) QVERIFY(QDir().mkpath(path));
-        if (kind == QLatin1String("gone") || kind == QLatin1String("unreadable"))
+        if (kind == QLatin1String("cut") || kind == QLatin1String("gone") ||
+            kind == QLatin1String("unreadable"))
             folder.write(QStringLiteral("Bin/image.bin"), QByteArray(20000, 'x'));
         dialogs.answerFileName(path);
         loader->btnOpenFirm->click();
+        if (kind == QLatin1String("cut"))
+            folder.write(QStringLiteral("Bin/image.bin"), QByteArray(17408, 'x'));
         if (kind == QLatin1String("gone")) QVERIFY(QFile::remove(path));
         if (kind == QLatin1String("unreadable")) {
             locked = std::make_unique<test::UnreadableFile>(path);
             if (!locked->enforced()) QSKIP("this system lets the test read any file");
         }
-        QVERIFY(loader->btnTransfer->isEnabled());
-        loader->btnTransfer->click();
-        QVERIFY(test::WaitUntil([&] { return !loader->stepRunning(); }, 5000));
         const auto& t = session.texts().LoaderText;
-        QCOMPARE(dialogs.texts(), QStringList{t[44 + 510 - 500] + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                                              t[size_t(44 + reason - 500)]});
-        QVERIFY(port->sent().isEmpty());
+        const QString refusal =
+            t[44 + 510 - 500] + QLatin1Char(' ') + path + QLatin1Char(' ') + t[size_t(44 + reason - 500)];
+
+        if (at == QLatin1String("choose")) {
+            // Refused at once; the image chosen before is still the one in force.
+            QCOMPARE(dialogs.texts(), QStringList{refusal});
+            QCOMPARE(session.loader().FirmwarePath, good);
+            QCOMPARE(session.loader().FirmwareSize, 17409);
+            QCOMPARE(loader->edFileName->text(), QStringLiteral("good.bin"));
+            QCOMPARE(loader->statusPanel(1), QStringLiteral("good.bin"));
+            QCOMPARE(loader->statusPanel(0), t[44 + 500 - 500]);
+        } else {
+            QAbstractButton* button = at == QLatin1String("loader")
+                                          ? static_cast<QAbstractButton*>(loader->btnLoader)
+                                          : static_cast<QAbstractButton*>(loader->btnTransfer);
+            QVERIFY(button->isEnabled());
+            button->click();
+            QVERIFY(test::WaitUntil([&] { return !loader->stepRunning(); }, 10000));
+            QCOMPARE(dialogs.texts(), QStringList{refusal});
+        }
+        QVERIFY(line.port->sent().isEmpty());
         QVERIFY(loader->btnTransfer->isEnabled() && loader->btnExit->isEnabled());
+        QVERIFY(loader->btnLoader->isEnabled() && loader->btnOpenFirm->isEnabled());
     }
 
     // Without the boot loader's guard bytes and erase code the loader explains and does not open.
