@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -5,8 +6,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
+#include "core/dataimage.h"
 #include "core/modeldefinition.h"
 #include "link/frames.h"
 #include "session/session.h"
@@ -325,6 +328,55 @@ private slots:
         QTest::keyClicks(rig.dialog->mskSMDR, QStringLiteral("4 5"));
         QCOMPARE(rig.session.document().bytes(kSmdrAddr, 8), QByteArray("4 5\x1E\x1E\x1E\x1E\x1E"));
         QVERIFY(rig.session.document().isModified());
+    }
+
+    // Keys typed into the full SMDR field go over what it shows, position by position, blanks
+    // included; Upload then sends what the field shows. The keys and clicks come through the window.
+    void smdrTypedOverTheShownCode_data() {
+        QTest::addColumn<QStringList>("keys");  // a key name in braces, else the characters typed
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a whole new code") << QStringList{"98765432"} << "98765432";
+        QTest::newRow("from the start, one position at a time")
+            << QStringList{"{Home}", "9", "{Right}", "3 4"} << "923 4   ";
+        QTest::newRow("past the end of the old code")
+            << QStringList{"{End}", "{Left}", "{Left}", "{Left}", "ABC"} << "12   ABC";
+    }
+    void smdrTypedOverTheShownCode() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        Rig rig;
+        QWindow* window = rig.dialog->windowHandle();
+        rig.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.dialog.get()));
+        const auto click = [&](QWidget* w) {
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              w->mapTo(rig.dialog.get(), QPoint(6, w->height() / 2)));
+        };
+        click(rig.dialog->chkSMDR);
+        QVERIFY(rig.dialog->chkSMDR->isChecked());
+        QCOMPARE(QApplication::focusWidget(), rig.dialog->mskSMDR);
+        for (const QString& k : keys) {
+            if (k == QLatin1String("{Home}"))
+                QTest::keyClick(window, Qt::Key_Home);
+            else if (k == QLatin1String("{End}"))
+                QTest::keyClick(window, Qt::Key_End);
+            else if (k == QLatin1String("{Left}"))
+                QTest::keyClick(window, Qt::Key_Left);
+            else if (k == QLatin1String("{Right}"))
+                QTest::keyClick(window, Qt::Key_Right);
+            else
+                for (const QChar c : k) QTest::keyClick(window, c.toLatin1());
+        }
+        QCOMPARE(rig.dialog->mskSMDR->text(), shown);
+        QCOMPARE(rig.session.document().bytes(kSmdrAddr, 8), shown.toLatin1());
+        QVERIFY(rig.session.document().isModified());
+
+        rig.dialogs.answer(Answer::Yes);
+        click(rig.dialog->spbUpload);
+        QTRY_COMPARE(rig.port().sent().size(), 1);
+        DataImage expected;
+        expected.setBytes(kSmdrAddr, shown.toLatin1());
+        QCOMPARE(rig.port().sent().at(0).toHex(), BuildSmdrFrame(expected, kSmdrAddr).toHex());
     }
 };
 
