@@ -364,9 +364,11 @@ TransferChoices TfrmUpload::choices() const {
 QCoro::Task<std::optional<TransferList>> TfrmUpload::transferList(QString directionText) {
     const TransferListModel model{m_session.model().definition(), m_session.state().ModelCode,
                                   m_session.document().byte(2)};
+    std::optional<TransferList> list = BuildTransferList(choices(), model, directionText);
     QString error;
-    std::optional<TransferList> list = BuildTransferList(choices(), model, directionText, &error);
-    if (list && list->count() == 0) {
+    if (!list) {
+        error = m_session.texts().messageString(51).arg(TransferList::MaxEntries);
+    } else if (list->count() == 0) {
         error = m_session.texts().UploadFormText[6];
         list.reset();
     }
