@@ -131,9 +131,7 @@ QCoro::Task<TransferOutcome> UploadFacBlocks(TransferContext c, TransferEvents& 
     const DataImage& image = c.document.image();
     const Model& model = c.model;
     if (model.FacBlockCount <= 0) {
-        events.finished(TransferOutcome::Failed,
-                        QStringLiteral("The model in force keeps no force account code blocks: nothing was "
-                                       "sent to the exchange."));
+        events.finished(TransferOutcome::Failed, c.texts.messageString(50));
         co_return TransferOutcome::Failed;
     }
     Plan plan;

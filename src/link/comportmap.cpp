@@ -51,8 +51,7 @@ QString PortOpenMessage(const IniFile& startUp, int number, PortOpenFailure fail
                      "another device.")
                      .arg(port, device, file);
     return QStringLiteral("The serial port %1 cannot be opened: %2.\n\n%3 %4")
-        .arg(port, why, map,
-             afterwards.isEmpty() ? QStringLiteral("The program goes on without a link.") : afterwards);
+        .arg(port, why, map, afterwards);
 }
 
 }  // namespace pabx

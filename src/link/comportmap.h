@@ -16,8 +16,8 @@ enum class PortOpenFailure;
 
 // What the user is told when COM<number> could not be opened: the port, the device it stands for and
 // the start-up file's entry that maps it (or that could), and why, "in use" said as such; then what
-// happens now (by default, that the program goes on without a link).
+// happens now, afterwards.
 QString PortOpenMessage(const IniFile& startUp, int number, PortOpenFailure failure,
-                        const QString& systemText, const QString& afterwards = {});
+                        const QString& systemText, const QString& afterwards);
 
 }  // namespace pabx

@@ -1,5 +1,7 @@
 #include "modemcommands.h"
 
+#include "uitext/texttable.h"
+
 namespace pabx {
 
 QByteArray ModemSetUpCommand() {
@@ -20,22 +22,16 @@ QByteArray ModemHangUpCommand(bool withTerminator) {
     return command;
 }
 
-QString DialNumberProblem(const QString& number) {
+QString DialNumberProblem(const QString& number, const TextTable& texts) {
     static const QString kDialCharacters = QStringLiteral("0123456789*#,WPT!@");
     if (number.size() > MaxDialNumberLength)
-        return QStringLiteral("The telephone number is %1 characters long; a modem dials at most %2.")
-            .arg(number.size())
-            .arg(MaxDialNumberLength);
+        return texts.messageString(52).arg(number.size()).arg(MaxDialNumberLength);
     for (const QChar c : number) {
         if (kDialCharacters.contains(c)) continue;
-        const QString shown =
-            c.isPrint() && !c.isSpace()
-                ? QStringLiteral("\"%1\"").arg(c)
-                : QStringLiteral("the character U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        return QStringLiteral(
-                   "The telephone number holds %1, which a modem does not dial. A number may hold only "
-                   "the digits 0-9, * # , and W P T ! @.")
-            .arg(shown);
+        const QString shown = c.isPrint() && !c.isSpace()
+                                  ? QStringLiteral("\"%1\"").arg(c)
+                                  : texts.messageString(54).arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        return texts.messageString(53).arg(shown);
     }
     return {};
 }

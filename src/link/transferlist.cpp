@@ -79,7 +79,7 @@ bool checked(const TransferChoices& choices, const Row& row) {
 }  // namespace
 
 std::optional<TransferList> BuildTransferList(const TransferChoices& choices, const TransferListModel& model,
-                                              const QString& directionText, QString* error) {
+                                              const QString& directionText) {
     TransferList list;
     for (const Row& row : kRows) {
         if (!checked(choices, row)) continue;
@@ -94,14 +94,7 @@ std::optional<TransferList> BuildTransferList(const TransferChoices& choices, co
             list.texts.append(text);
         }
     }
-    if (list.count() > TransferList::MaxEntries) {
-        if (error)
-            *error = QStringLiteral(
-                         "The chosen zones make more blocks than one transfer carries (at most "
-                         "%1). Choose fewer zones and transfer the others afterwards.")
-                         .arg(TransferList::MaxEntries);
-        return std::nullopt;
-    }
+    if (list.count() > TransferList::MaxEntries) return std::nullopt;
     return list;
 }
 

@@ -49,9 +49,8 @@ struct TransferListModel {
 // only ever set together with it); chk618 lists nothing, as no section names Zone618's blocks. On a
 // model whose force account codes travel in their own table, chk403 lists nothing.
 //
-// A list of more than MaxEntries blocks is refused before anything travels: nothing is returned and
-// error, when given, says why.
+// A list of more than MaxEntries blocks is refused before anything travels: nothing is returned.
 std::optional<TransferList> BuildTransferList(const TransferChoices& choices, const TransferListModel& model,
-                                              const QString& directionText, QString* error = nullptr);
+                                              const QString& directionText);
 
 }  // namespace pabx

@@ -338,7 +338,7 @@ void TfrmMain::openReportDatabase() {
 
 bool TfrmMain::openPort(int baudRate) {
     return OpenComPort(m_link, m_state, m_session.programFolder().path(QStringLiteral("Init\\StartUp.ini")),
-                       m_state.ComPortNumber, baudRate, this, {});
+                       m_state.ComPortNumber, baudRate, this, m_texts.messageString(55));
 }
 
 void TfrmMain::LoadMainFormLanguage(const QString& path) {

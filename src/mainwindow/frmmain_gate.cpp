@@ -93,10 +93,7 @@ QCoro::Task<> TfrmMain::showPasswordDialog(std::array<uint8_t, 8> code) {
 
 void TfrmMain::offerSaveBeforeEnd() {
     if (!m_session.document().isModified()) return;
-    if (DialogService::current().confirm(
-            this, QStringLiteral("Too many wrong programming passwords: the program will end. The data "
-                                 "have unsaved changes. Do you want to save them first?")))
-        spbSaveClick();
+    if (DialogService::current().confirm(this, m_texts.messageString(60))) spbSaveClick();
 }
 
 }  // namespace pabx

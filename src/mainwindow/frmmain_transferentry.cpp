@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "core/model.h"
 #include "frmmain.h"
 #include "link/blockdownloads.h"
 #include "link/blockuploads.h"
@@ -117,11 +118,22 @@ QCoro::Task<> TfrmMain::runNewFileWizard() {
         // as after an open.
         followDataFile();
     };
+    // The system load puts the exchange's model in force; until the set-up takes the exchange's system
+    // area in, the data in force are still those of the model in force now.
+    const Model dataModel = m_model;
+    const uint8_t dataModelCode = m_state.ModelCode;
+    const QString dataModelFile = m_state.ModelFileName;
     const std::unique_ptr<TfrmNewFile, DeleteLater> wizard(
         new TfrmNewFile(m_session, std::move(hooks), this));
     co_await openLineDialog(*wizard);
-    // Cancelled, the status bar names the data file again, with the mark of data modified before.
-    if (wizard->result() != QDialog::Accepted) showDataFileStatus();
+    if (wizard->result() != QDialog::Accepted) {
+        // Cancelled: the data in force keep their own model, so every edit writes where it did before.
+        m_model = dataModel;
+        m_state.ModelCode = dataModelCode;
+        m_state.ModelFileName = dataModelFile;
+        // The status bar names the data file again, with the mark of data modified before.
+        showDataFileStatus();
+    }
 }
 
 }  // namespace pabx

@@ -28,7 +28,7 @@ QString LoadMessageStrings(TextTable& t, const QString& path) {
     readKeys(ini, "QVRSettingForm", t.ParamsFormText, 1, 20, 1);
     readKeys(ini, "AboutForm", t.AboutFormText, 1, 5, 1);
     readKeys(ini, "SetSPDKeyForm", t.SetSPDKeyFormText, 1, 11, 1);
-    readKeys(ini, "MessageString", t.MessageStringText, 1, 49, 1);
+    readKeys(ini, "MessageString", t.MessageStringText, 1, 60, 1);
     readKeys(ini, "UIString", t.UIStringText, 1, 49, 1);
     readKeys(ini, "LOADER", t.LoaderText, 1, 38, 0);
     readKeys(ini, "LOADER", t.LoaderText, 500, 535, 44);

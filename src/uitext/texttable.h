@@ -9,7 +9,7 @@ namespace pabx {
 // An entry is named by its section and key, as MessageString 021. Entries start empty; a load fills
 // them from the chosen language file ("Error" where the file has no such key).
 struct TextTable {
-    std::array<QString, 50> MessageStringText;
+    std::array<QString, 61> MessageStringText;
     std::array<QString, 200> Zone100Names;
     std::array<QString, 10> AboutFormText;
     std::array<QString, 12> SetSPDKeyFormText;
@@ -38,7 +38,7 @@ struct TextTable {
 
 namespace pabx {
 
-// Fills all 290 entries of the text table from the language file at path. A missing file, section
+// Fills all 301 entries of the text table from the language file at path. A missing file, section
 // or key reads "Error". Returns the application title, LoginForm 002.
 QString LoadMessageStrings(TextTable& table, const QString& path);
 

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "link/modemcommands.h"
+#include "uitext/texttable.h"
 
 using namespace pabx;
 
@@ -28,23 +29,34 @@ private slots:
     // The number goes into the modem's command line: only what a dial string holds may pass.
     void dialNumbers_data() {
         QTest::addColumn<QString>("number");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("digits") << "0123456789" << true;
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("every dial character") << "*#,WPT!@9" << true;
-        QTest::newRow("longest") << QString(MaxDialNumberLength, QLatin1Char('5')) << true;
-        QTest::newRow("a semicolon, back to command mode") << "1234;ATZ" << false;
-        QTest::newRow("a carriage return, a second command") << "12\rATH" << false;
-        QTest::newRow("letters") << "12AB" << false;
-        QTest::newRow("lower-case modifier") << "9w123" << false;
-        QTest::newRow("a blank") << "12 34" << false;
-        QTest::newRow("200 digits") << QString(200, QLatin1Char('1')) << false;
+        QTest::addColumn<QString>("problem");  // as the texts below put it
+        QTest::newRow("digits") << "0123456789"
+                                << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("every dial character") << "*#,WPT!@9"
+                                              << "";
+        QTest::newRow("longest") << QString(MaxDialNumberLength, QLatin1Char('5')) << "";
+        QTest::newRow("a semicolon, back to command mode") << "1234;ATZ"
+                                                           << "Not dialled: \";\"";
+        QTest::newRow("a carriage return, a second command") << "12\rATH"
+                                                             << "Not dialled: code 000d";
+        QTest::newRow("letters") << "12AB"
+                                 << "Not dialled: \"A\"";
+        QTest::newRow("lower-case modifier") << "9w123"
+                                             << "Not dialled: \"w\"";
+        QTest::newRow("a blank") << "12 34"
+                                 << "Not dialled: code 0020";
+        QTest::newRow("200 digits") << QString(200, QLatin1Char('1')) << "200 of at most 40";
     }
     void dialNumbers() {
         QFETCH(QString, number);
-        QFETCH(bool, accepted);
-        const QString problem = DialNumberProblem(number);
-        QCOMPARE(problem.isEmpty(), accepted);
+        QFETCH(QString, problem);
+        TextTable texts;
+        texts.MessageStringText.at(52) = QStringLiteral("%1 of at most %2");
+        texts.MessageStringText.at(53) = QStringLiteral("Not dialled: %1");
+        texts.MessageStringText.at(54) = QStringLiteral("code %1");
+        QCOMPARE(DialNumberProblem(number, texts), problem);
     }
 };
 

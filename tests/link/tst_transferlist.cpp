@@ -113,16 +113,15 @@ private slots:
         QFETCH(QStringList, texts);
         QTemporaryDir dir;
         const ModelDefinition definition(writeDefinition(dir, kSections));
-        QString error;
         const auto list = BuildTransferList(choices, {definition, uint8_t(modelCode), uint8_t(byte2)},
-                                            QStringLiteral("up"), &error);
-        QVERIFY2(list.has_value(), qPrintable(error));
+                                            QStringLiteral("up"));
+        QVERIFY(list.has_value());
         QCOMPARE(list->blocks, blocks);
         QCOMPARE(list->texts, texts);
         QCOMPARE(list->count(), blocks.size());
     }
 
-    // 255 blocks travel; one more and the list is refused with a message, so nothing is sent.
+    // 255 blocks travel; one more and the list is refused, so nothing is sent.
     void longestList_data() {
         QTest::addColumn<int>("secondZoneItems");
         QTest::addColumn<bool>("accepted");
@@ -144,15 +143,11 @@ private slots:
         TransferChoices choices;
         choices.chk500 = true;
         choices.chk501 = true;
-        QString error;
-        const auto list = BuildTransferList(choices, {definition, 5, 'N'}, QStringLiteral("down"), &error);
+        const auto list = BuildTransferList(choices, {definition, 5, 'N'}, QStringLiteral("down"));
         QCOMPARE(list.has_value(), accepted);
         if (accepted) {
             QCOMPARE(list->count(), 255);
             QCOMPARE(list->blocks.last(), uint8_t(secondZoneItems));
-            QVERIFY(error.isEmpty());
-        } else {
-            QVERIFY(error.contains(QLatin1String("255")));
         }
     }
 };

@@ -332,6 +332,8 @@ private slots:
         QCOMPARE(outcome, TransferOutcome::Failed);
         QCOMPARE(rig.finishedMessages.size(), 1);
         QVERIFY(!rig.finishedMessages.first().isEmpty());
+        // The refusal of force account codes in the words of the texts.
+        if (what == 0) QCOMPARE(rig.finishedMessages.first(), QStringLiteral("MessageString 050"));
         QVERIFY(!rig.link->state().LinkUp);
         QTest::qWait(300);
         QVERIFY(rig.sim.receivedFrames().isEmpty());

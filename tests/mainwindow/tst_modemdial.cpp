@@ -155,6 +155,10 @@ private slots:
         QVERIFY(line.isOpen());
         QCOMPARE(dialogs.shown().size(), 1);
         QCOMPARE(dialogs.shown().at(0).severity, Severity::Warning);
+        // Said in the words of the texts: MessageString 052 or 053.
+        QVERIFY2(dialogs.shown().at(0).text.startsWith(QLatin1String("MS52")) ||
+                     dialogs.shown().at(0).text.startsWith(QLatin1String("MS53")),
+                 qPrintable(dialogs.shown().at(0).text));
         QVERIFY(!main->link().state().ModemBusy);
     }
 

@@ -257,6 +257,7 @@ private slots:
             }
             return gate(dialog);
         });
+        main->texts().MessageStringText.at(60) = QStringLiteral("Save before the end?");
         dialogs.answer(Answer::Yes);  // save first
         dialogs.answerFileName(saved);
         QCoro::waitFor(main->ConfirmProgrammingPassword());
@@ -268,6 +269,7 @@ private slots:
         // The save offer came first, then the message, and the data were saved.
         QCOMPARE(dialogs.shown().size(), 2);
         QCOMPARE(dialogs.shown()[0].buttons, Buttons::YesNo);
+        QCOMPARE(dialogs.shown()[0].text, QStringLiteral("Save before the end?"));
         QCOMPARE(dialogs.shown()[1].text, QStringLiteral("Incorrect Password!! Exit QVR !!"));
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -222,12 +222,12 @@ QCoro::Task<> TfrmSetting::spbComClick(int number) {
     m_link.port().close();
     co_await settle(m_link.timing().portChangePauseMs);
     if (!self) co_return;
-    if (openPort(number, baudRate, QStringLiteral("%1 stays in use.").arg(ComPortName(old)))) {
+    if (openPort(number, baudRate, m_texts.messageString(56).arg(ComPortName(old)))) {
         emit portCaptionChanged(m_state.ComPortCaption + QLatin1Char(' ') + ComPortName(number));
         m_state.ComPortNumber = uint8_t(number);
     } else {
         // The port in force stays: opened again as it was, with its button and the window's label.
-        openPort(old, baudRate, {});
+        openPort(old, baudRate, m_texts.messageString(55));
     }
     raisePort(m_state.ComPortNumber);
     setBusy(false);
@@ -242,12 +242,11 @@ QCoro::Task<> TfrmSetting::cbSpeedClick(int item) {
     m_link.port().close();
     co_await settle(m_link.timing().reopenPauseMs);
     if (!self) co_return;
-    if (openPort(m_state.ComPortNumber, baudRate,
-                 QStringLiteral("The port stays at %1 baud.").arg(oldRate))) {
+    if (openPort(m_state.ComPortNumber, baudRate, m_texts.messageString(57).arg(oldRate))) {
         m_state.SavedBaudRate = baudRate;
         emit loaderAllowed(baudRate == kLoaderBaudRate);
     } else {
-        openPort(m_state.ComPortNumber, oldRate, {});
+        openPort(m_state.ComPortNumber, oldRate, m_texts.messageString(55));
     }
     cbSpeed->setCurrentIndex(cbSpeed->findText(QString::number(m_state.SavedBaudRate)));
     setBusy(false);
@@ -287,8 +286,7 @@ QCoro::Task<> TfrmSetting::spbDisconnectClick() {
     m_link.port().close();
     co_await settle(timing.disconnectPauseMs);
     if (!self) co_return;
-    openPort(m_state.ComPortNumber, baudRate,
-             QStringLiteral("The port stays closed until it is chosen again here."));
+    openPort(m_state.ComPortNumber, baudRate, m_texts.messageString(58));
     m_link.setModemBusy(false);
     m_link.setLinkUp(false);
     m_link.abort();

@@ -33,7 +33,7 @@ ModemDialogue::~ModemDialogue() {
 }
 
 QCoro::Task<bool> ModemDialogue::dial(QString number, int dialType, QWidget* over) {
-    const QString problem = DialNumberProblem(number);
+    const QString problem = DialNumberProblem(number, m_texts);
     if (!problem.isEmpty()) {
         co_await DialogService::current().ask(over, Severity::Warning, QString(), problem, Buttons::Ok);
         co_return false;
@@ -47,7 +47,7 @@ QCoro::Task<bool> ModemDialogue::dial(QString number, int dialType, QWidget* ove
     co_await m_link.pause(timing.dialReopenPauseMs);
     if (!self) co_return false;
     if (!OpenComPort(m_link, m_state, m_startUpFile, m_state.ComPortNumber, baudRate, over,
-                     QStringLiteral("Nothing has been dialled.")))
+                     m_texts.messageString(59)))
         co_return false;
     m_link.setModemBusy(false);
     co_await m_link.pause(timing.modemCommandPauseMs);

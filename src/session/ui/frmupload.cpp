@@ -17,6 +17,7 @@
 #include "session/keychords.h"
 #include "session/session.h"
 #include "widgets/dialogservice.h"
+#include "widgets/overwriteedit.h"
 #include "widgets/plaintext.h"
 
 namespace pabx {
@@ -71,7 +72,8 @@ TfrmUpload::TfrmUpload(Session& session, Hooks hooks, QWidget* parent)
     chkZ500 = box(QStringLiteral("chkZ500"), QStringLiteral("Zone500"), GB_Zone);
     chkZ600 = box(QStringLiteral("chkZ600"), QStringLiteral("Zone600"), GB_Zone);
     chkSMDR = box(QStringLiteral("chkSMDR"), QStringLiteral("SMDRLCR"), GB_Zone);
-    mskSMDR = new QLineEdit(GB_Zone);
+    // The code is typed over position by position: the field always holds its eight positions.
+    mskSMDR = new OverwriteLineEdit(GB_Zone);
     mskSMDR->setObjectName(QStringLiteral("mskSMDR"));
     mskSMDR->setMaxLength(kSmdrLength);
     mskSMDR->setText(QString(kSmdrLength, QLatin1Char(' ')));
@@ -362,9 +364,11 @@ TransferChoices TfrmUpload::choices() const {
 QCoro::Task<std::optional<TransferList>> TfrmUpload::transferList(QString directionText) {
     const TransferListModel model{m_session.model().definition(), m_session.state().ModelCode,
                                   m_session.document().byte(2)};
+    std::optional<TransferList> list = BuildTransferList(choices(), model, directionText);
     QString error;
-    std::optional<TransferList> list = BuildTransferList(choices(), model, directionText, &error);
-    if (list && list->count() == 0) {
+    if (!list) {
+        error = m_session.texts().messageString(51).arg(TransferList::MaxEntries);
+    } else if (list->count() == 0) {
         error = m_session.texts().UploadFormText[6];
         list.reset();
     }

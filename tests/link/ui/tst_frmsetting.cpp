@@ -27,6 +27,11 @@ namespace {
 TextTable settingTexts() {
     TextTable t;
     for (int k = 1; k <= 16; ++k) t.HardWareSettingFormText.at(size_t(k)) = QStringLiteral("HWS%1").arg(k);
+    // What happens after a port could not be opened.
+    t.MessageStringText.at(55) = QStringLiteral("No link from here on.");
+    t.MessageStringText.at(56) = QStringLiteral("Still on %1.");
+    t.MessageStringText.at(57) = QStringLiteral("Still at %1 bits a second.");
+    t.MessageStringText.at(58) = QStringLiteral("Closed until chosen again.");
     return t;
 }
 
@@ -177,7 +182,7 @@ private slots:
         QCOMPARE(offered.size(), 0);
         QCOMPARE(rig.dialogs.shown().size(), 1);
         QVERIFY(rig.dialogs.shown().at(0).text.contains(QStringLiteral("/dev/ttyTEST7")));
-        QVERIFY(rig.dialogs.shown().at(0).text.contains(QStringLiteral("2400 baud")));
+        QVERIFY(rig.dialogs.shown().at(0).text.endsWith(QStringLiteral(" Still at 2400 bits a second.")));
     }
 
     // The mode changes the port's speed and the quiet time that ends a chunk, without reopening it.
@@ -242,7 +247,7 @@ private slots:
         const QString message = rig.dialogs.shown().at(0).text;
         QVERIFY2(message.contains(QStringLiteral("/dev/ttyNOSUCHPORT")) &&
                      message.contains(QStringLiteral("COM3")) &&
-                     message.contains(QStringLiteral("COM2 stays in use")),
+                     message.endsWith(QStringLiteral(" Still on COM2.")),
                  qPrintable(message));
         QVERIFY(rig.port.isOpen());
         rig.link.SendControlFrame(ControlCode::Nak);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -5,8 +6,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
+#include "core/dataimage.h"
 #include "core/modeldefinition.h"
 #include "link/frames.h"
 #include "session/session.h"
@@ -23,29 +26,31 @@ namespace {
 
 constexpr int kSmdrAddr = 5300;
 
-// A model definition with the [ZoneSetting] switches given (every other one on) and one block per
-// zone: Zone NNN lists block 40 * (N - 1) + NN (Zone612 lists two).
-QByteArray definition(const QStringList& off) {
+// A model definition with the [ZoneSetting] switches given (every other one on) and blocksEach
+// blocks per zone: Zone NNN lists block 40 * (N - 1) + NN and those after it (Zone612 one more).
+QByteArray definition(const QStringList& off, int blocksEach) {
     QByteArray text = "[ZoneSetting]\n";
     for (const QString& key : ModelDefinition::zoneSettingKeys())
         text += (key + QLatin1Char('=') + (off.contains(key) ? u'0' : u'1') + QLatin1Char('\n')).toUtf8();
     for (int zone : {100, 200, 301, 302, 303, 305, 306, 307, 308, 309, 310, 400, 401, 402, 403, 405,
                      406, 407, 408, 409, 410, 411, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509,
-                     600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 615})
-        text += QStringLiteral("[TransZone%1]\nItemCount=%2\nItem001=%3\nItem002=%4\n")
-                    .arg(zone)
-                    .arg(zone == 612 ? 2 : 1)
-                    .arg(40 * (zone / 100 - 1) + zone % 100)
-                    .arg(40 * (zone / 100 - 1) + zone % 100 + 1)
-                    .toUtf8();
+                     600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 615}) {
+        const int count = zone == 612 ? blocksEach + 1 : blocksEach;
+        text += QStringLiteral("[TransZone%1]\nItemCount=%2\n").arg(zone).arg(count).toUtf8();
+        for (int j = 0; j < count; ++j)
+            text += QStringLiteral("Item%1=%2\n")
+                        .arg(j + 1, 3, 10, QLatin1Char('0'))
+                        .arg(40 * (zone / 100 - 1) + zone % 100 + j)
+                        .toUtf8();
+    }
     return text;
 }
 
 struct Rig {
     explicit Rig(const QStringList& off = {}, uint8_t modelCode = 5, char family = 'N',
-                 bool digitsChanged = false) {
+                 bool digitsChanged = false, int blocksEach = 1) {
         session.model().definitionFile = std::make_shared<ModelDefinition>(
-            folder.write(QStringLiteral("define/test.ini"), definition(off)));
+            folder.write(QStringLiteral("define/test.ini"), definition(off, blocksEach)));
         session.model().SMDRAddr = kSmdrAddr;
         session.state().ModelCode = modelCode;
         session.state().ExtDigitsChanged = digitsChanged;
@@ -286,6 +291,22 @@ private slots:
         QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("UF6")});
     }
 
+    // Zones that make more blocks than one transfer carries: refused with the texts' message, in
+    // either direction, and nothing travels.
+    void tooManyBlocks() {
+        Rig rig({}, 5, 'N', false, 6);
+        rig.session.texts().MessageStringText.at(51) = QStringLiteral("At most %1 blocks.");
+        for (const char* group : {"chkZ300+", "chkZ400+", "chkZ500+", "chkZ600+"})
+            rig.act(QString::fromLatin1(group));
+        QVERIFY(test::FinishTask(rig.dialog->spbDownloadClick(), 5000));
+        rig.dialogs.answer(Answer::Yes);
+        QVERIFY(test::FinishTask(rig.dialog->spbUploadClick(), 5000));
+        QCOMPARE(rig.dialogs.texts(),
+                 (QStringList{QStringLiteral("At most 255 blocks."), QStringLiteral("UF4 ?"),
+                              QStringLiteral("At most 255 blocks.")}));
+        QVERIFY(rig.transfers.isEmpty());
+    }
+
     // Upload asks first; No closes the dialog without a transfer; the SMDR code goes as one frame.
     void uploads() {
         {
@@ -325,6 +346,55 @@ private slots:
         QTest::keyClicks(rig.dialog->mskSMDR, QStringLiteral("4 5"));
         QCOMPARE(rig.session.document().bytes(kSmdrAddr, 8), QByteArray("4 5\x1E\x1E\x1E\x1E\x1E"));
         QVERIFY(rig.session.document().isModified());
+    }
+
+    // Keys typed into the full SMDR field go over what it shows, position by position, blanks
+    // included; Upload then sends what the field shows. The keys and clicks come through the window.
+    void smdrTypedOverTheShownCode_data() {
+        QTest::addColumn<QStringList>("keys");  // a key name in braces, else the characters typed
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a whole new code") << QStringList{"98765432"} << "98765432";
+        QTest::newRow("from the start, one position at a time")
+            << QStringList{"{Home}", "9", "{Right}", "3 4"} << "923 4   ";
+        QTest::newRow("past the end of the old code")
+            << QStringList{"{End}", "{Left}", "{Left}", "{Left}", "ABC"} << "12   ABC";
+    }
+    void smdrTypedOverTheShownCode() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        Rig rig;
+        QWindow* window = rig.dialog->windowHandle();
+        rig.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.dialog.get()));
+        const auto click = [&](QWidget* w) {
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              w->mapTo(rig.dialog.get(), QPoint(6, w->height() / 2)));
+        };
+        click(rig.dialog->chkSMDR);
+        QVERIFY(rig.dialog->chkSMDR->isChecked());
+        QCOMPARE(QApplication::focusWidget(), rig.dialog->mskSMDR);
+        for (const QString& k : keys) {
+            if (k == QLatin1String("{Home}"))
+                QTest::keyClick(window, Qt::Key_Home);
+            else if (k == QLatin1String("{End}"))
+                QTest::keyClick(window, Qt::Key_End);
+            else if (k == QLatin1String("{Left}"))
+                QTest::keyClick(window, Qt::Key_Left);
+            else if (k == QLatin1String("{Right}"))
+                QTest::keyClick(window, Qt::Key_Right);
+            else
+                for (const QChar c : k) QTest::keyClick(window, c.toLatin1());
+        }
+        QCOMPARE(rig.dialog->mskSMDR->text(), shown);
+        QCOMPARE(rig.session.document().bytes(kSmdrAddr, 8), shown.toLatin1());
+        QVERIFY(rig.session.document().isModified());
+
+        rig.dialogs.answer(Answer::Yes);
+        click(rig.dialog->spbUpload);
+        QTRY_COMPARE(rig.port().sent().size(), 1);
+        DataImage expected;
+        expected.setBytes(kSmdrAddr, shown.toLatin1());
+        QCOMPARE(rig.port().sent().at(0).toHex(), BuildSmdrFrame(expected, kSmdrAddr).toHex());
     }
 };
 

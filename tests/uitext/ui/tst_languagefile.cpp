@@ -221,13 +221,13 @@ private slots:
         const auto missingEntries = entriesOf(missing);
         for (int i = 0; i < missingEntries.size(); ++i)
             if (missingEntries[i].second == QLatin1String("Error")) written << i;
-        QCOMPARE(written.size(), 290);
+        QCOMPARE(written.size(), 301);
 
         // The documented list names the same number of text-table keys as the loader reads.
         int listed = 0;
         for (const Rule& r : readRules())
             if (kTextTableSections.contains(r.section)) listed += int(keysOf(r).size());
-        QCOMPARE(listed, 290);
+        QCOMPARE(listed, 301);
 
         for (const QString& file : shippedLanguageFiles(folder)) {
             TextTable table;
@@ -242,6 +242,26 @@ private slots:
             QVERIFY2(bad.isEmpty(), qPrintable(file + QStringLiteral(": ") + bad.join(QStringLiteral(", "))));
             QCOMPARE(title, table.LoginFormText[2]);
         }
+    }
+
+    // The messages of MessageString 050 on are read from the language file as every other text is: a
+    // file that words them otherwise gives its own words.
+    void laterMessagesComeFromTheFile() {
+        const test::TestProgramFolder folder;
+        QFile shipped(folder.path(QStringLiteral("Init/English.ini")));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QByteArray text = shipped.readAll();
+        const qsizetype section = text.indexOf("[MessageString]");
+        QVERIFY(section >= 0);
+        for (int k = 50; k <= 60; ++k) {
+            const QByteArray key = "\n0" + QByteArray::number(k) + "=";
+            const qsizetype at = text.indexOf(key, section);
+            QVERIFY2(at >= 0, key.constData());
+            text.replace(at, text.indexOf('\n', at + 1) - at, key + "Reworded " + QByteArray::number(k));
+        }
+        TextTable table;
+        LoadMessageStrings(table, folder.write(QStringLiteral("Init/Reworded.ini"), text));
+        for (int k = 50; k <= 60; ++k) QCOMPARE(table.messageString(k), QStringLiteral("Reworded %1").arg(k));
     }
 
     // The sections whose absence the program reports are the sections the program reads.
