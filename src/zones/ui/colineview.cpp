@@ -127,6 +127,13 @@ void CoLineView::showSettings() {
     ShowStoredItem(p.CB_616, read(CoSetting::Zone616, line));
 }
 
+void CoLineView::showStationCells() {
+    for (MatrixGridBinding* binding : {m_600601, m_602, m_607}) {
+        binding->redraw();
+        binding->selectFirstCell();
+    }
+}
+
 void CoLineView::CB_600COClick() {
     if (chosenLine() < 0) return;
     m_600601->redraw();
