@@ -9,7 +9,7 @@
 namespace pabx {
 
 // What the key pad page reads from the program, and the one way its edits reach the data: the
-// program's data document, which marks the data modified when a byte changes.  A key edit marks them
+// program's data document, which marks the data modified when a byte changes. A key edit marks them
 // modified itself too, since a click that stores the bytes the key already had still counts as one.
 class KeyPadSource {
 public:
