@@ -19,6 +19,7 @@ public:
     QString groupCaption() const override { return m_session.state().KeyGroupCaption; }
     // The document marks the data modified only when a byte really changes.
     void writeKeyByte(int offset, uint8_t value) override { m_session.document().setByte(offset, value); }
+    void markModified() override { m_session.document().setModified(true); }
 
 private:
     Session& m_session;

@@ -3,6 +3,7 @@
 
 #include "frmmain.h"
 #include "zones/recordnavigation.h"
+#include "zones/ui/colineview.h"
 #include "zones/ui/isdnview.h"
 
 namespace pabx {
@@ -64,6 +65,8 @@ void TfrmMain::TabSheet7Show() {
 void TfrmMain::TabSheet8Show() {
     EnableRecordNavigation(false);
     if (isdnView) isdnView->TabSheet8Show();
+    // The CO line page's two ISDN settings of the chosen line, as stored.
+    if (coLineView) coLineView->showIsdnSettings();
 }
 
 void TfrmMain::TabSheet9Show() {

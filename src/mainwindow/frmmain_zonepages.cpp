@@ -50,6 +50,8 @@ void TfrmMain::attachZonePages() {
 void TfrmMain::RebuildStationLists() {
     m_directory.rebuild(document().image(), StationLayout::of(m_model, m_state.ModelCode));
     ShowRebuiltStationLists(this, m_directory, m_state.CBZero);
+    zone400View->showStationCells();
+    coLineView->showStationCells();
     keyPadPage->setStationList(KeyStationList::of(m_directory));
     keyPadPage->spdZ500Click();
 }

@@ -56,9 +56,10 @@ private:
     void block(const char* box, const QString& heading, Value value) {
         if (m_blocks++ > 0) m_rows.blank();
         m_rows.add(caption(box), heading);
-        // CB_Port and CB_STNo as the page refresh fills them from the extension directory.
-        const QStringList ports = m_src.stations.portItems();
-        const QStringList numbers = m_src.stations.stationNumberItems(StationListForm::FullBuild);
+        // The station page's lists as they stand: after a rebuild CB_STNo shows a DSS console by its
+        // master's number.
+        const QStringList ports = m_src.pages.items(ControlName("CB_Port"));
+        const QStringList numbers = m_src.pages.items(ControlName("CB_STNo"));
         for (int i = 0; i < ports.size(); ++i) {
             const int port = m_src.byteOr0(m_src.model.StNdxAddr + i);
             m_rows.add(ports[i] + QStringLiteral(" - ") + numbers.value(i), ColumnMark() + value(port));

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -107,6 +108,41 @@ private slots:
         }
         QVERIFY(!window.main.document().isModified());
         QVERIFY(window.dialogs.shown().isEmpty());
+    }
+
+    // Choosing again the item a key's list shows stores the bytes the key already has; the data count
+    // as modified all the same, and the status bar's file name gets its "*".
+    void anUnchangedChoiceMarksTheDataModified() {
+        ShippedWindow window;
+        const QString file = window.folder.path(QStringLiteral("dbf/QX2496.QVR"));
+        window.main.state().LanguageFile = window.folder.path(QStringLiteral("Init/English.ini"));
+        window.main.LoadMainFormLanguage(window.main.state().LanguageFile);
+        window.dialogs.answerFileName(file);
+        window.main.spbOpenClick();
+        QCOMPARE(window.main.session().dataFilePath(), file);
+        QVERIFY(!window.main.document().isModified());
+        QVERIFY(!window.main.StatusPanels[2]->text().contains(QLatin1Char('*')));
+        KeyPadPage& pad = *window.main.keyPadPage;
+        window.main.PageControl1->setCurrentWidget(window.main.keyPadPage);
+        // A key with an item chosen in its list, a CO line key where the group has one.
+        QComboBox* list = nullptr;
+        for (const auto& row : pad.cb)
+            for (QComboBox* cb : row) {
+                if (cb->isHidden() || cb->currentIndex() < 1) continue;
+                if (!list || (cb->toolTip().startsWith(QStringLiteral("CO ")) &&
+                              !list->toolTip().startsWith(QStringLiteral("CO "))))
+                    list = cb;
+            }
+        QVERIFY(list);
+        const int item = list->currentIndex();
+        const QByteArray before = window.main.document().image().toByteArray();
+        list->setCurrentIndex(item - 1);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), item);
+        QCOMPARE(window.main.document().image().toByteArray(), before);
+        QVERIFY(window.main.document().isModified());
+        QVERIFY(window.main.StatusPanels[2]->text().startsWith(QLatin1Char('*')));
     }
 
     void anEditSurvivesSaveAndReopen() {

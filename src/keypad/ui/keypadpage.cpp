@@ -405,6 +405,8 @@ void KeyPadPage::StoreKeyAssignment(uint8_t view, int row, int column, int item)
     const KeyCodec codec(m_source->model(), at->zone);
     const std::optional<KeyOffsets> offsets = codec.offsets(CB_500_Group->currentIndex(), at->key);
     if (!offsets) return;
+    // Every click on a key is an edit, even one that stores the bytes the key already had.
+    m_source->markModified();
 
     const auto v = static_cast<uint8_t>(item & 0xFF);
     QLabel* image = picture(position);

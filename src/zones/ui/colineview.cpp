@@ -120,11 +120,23 @@ void CoLineView::showSettings() {
     ShowStoredItem(p.CB_605, read(CoSetting::Zone605, line));
     ShowStoredItem(p.CB_606, read(CoSetting::Zone606, line));
     ShowStoredItem(p.CB_609, read(CoSetting::Zone609, line));
-    ShowStoredItem(p.CB_612, read(CoSetting::Zone612, line));
-    ShowStoredItem(p.CB_613, read(CoSetting::Zone613, line));
+    showIsdnSettings();
     ShowStoredItem(p.CB_614, read(CoSetting::Zone614, line));
     ShowStoredItem(p.CB_615, read(CoSetting::Zone615, line));
     ShowStoredItem(p.CB_616, read(CoSetting::Zone616, line));
+}
+
+void CoLineView::showStationCells() {
+    for (MatrixGridBinding* binding : {m_600601, m_602, m_607}) {
+        binding->redraw();
+        binding->selectFirstCell();
+    }
+}
+
+void CoLineView::showIsdnSettings() {
+    const int line = chosenLine();
+    ShowStoredItem(m_page1.CB_612, read(CoSetting::Zone612, line));
+    ShowStoredItem(m_page1.CB_613, read(CoSetting::Zone613, line));
 }
 
 void CoLineView::CB_600COClick() {

@@ -29,6 +29,11 @@ public:
     void refresh();
     // Shows the CO line chosen in CB_600CO (CB_600COClick).
     void CB_600COClick();
+    // After the station lists were rebuilt: the station matrices (the chosen CO line's stations, Zone602
+    // and Zone607) drawn again with the new numbers, each on its first cell.
+    void showStationCells();
+    // CB_612 and CB_613 as stored for the chosen CO line.
+    void showIsdnSettings();
     // The chosen CO line from 0; -1 for none.
     int chosenLine() const;
     const CoLineZones& zones() const { return m_zones; }

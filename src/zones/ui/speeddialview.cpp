@@ -135,8 +135,21 @@ void SpeedDialView::SG_SPDMouseUp(Qt::MouseButton button) {
 
 bool SpeedDialView::eventFilter(QObject* watched, QEvent* event) {
     // The grid's viewport is compared as kept: while the page is taken down its events still come.
-    if (watched == m_viewport && event->type() == QEvent::MouseButtonRelease)
-        SG_SPDMouseUp(static_cast<QMouseEvent*>(event)->button());
+    if (watched != m_viewport) return QObject::eventFilter(watched, event);
+    const auto button = [event] { return static_cast<QMouseEvent*>(event)->button(); };
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The right button leaves the current cell where it is: its editor works on the cell last
+            // selected, whatever cell the mouse is over.
+            if (button() == Qt::RightButton) return true;
+            break;
+        case QEvent::MouseButtonRelease:
+            SG_SPDMouseUp(button());
+            break;
+        default:
+            break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

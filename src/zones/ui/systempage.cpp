@@ -67,6 +67,8 @@ SystemPage::SystemPage(QWidget* parent) : TabPage(parent) {
     auto* zone200 = new QVBoxLayout(GB_200);
     CB_Z200 = named<QComboBox>(QStringLiteral("CB_Z200"), GB_200);
     CB_Z200->setEditable(true);
+    // The text is editable, but only an item of the row's domain is ever a choice.
+    CB_Z200->setInsertPolicy(QComboBox::NoInsert);
     CB_Z200->setMinimumWidth(scaled(200));
     SG_200 = named<StringGrid>(QStringLiteral("SG_200"), GB_200);
     SG_200->setColCount(2);
@@ -101,6 +103,7 @@ void SystemPage::attach(Session& session, SystemPageHooks hooks) {
     connect(CB_Z100, &QComboBox::activated, this, &SystemPage::CB_Z100Click);
     connect(SG_200, &StringGrid::cellSelected, this, [this] { SG_200Click(); });
     connect(CB_Z200, &QComboBox::activated, this, &SystemPage::CB_Z200Click);
+    connect(CB_Z200->lineEdit(), &QLineEdit::editingFinished, this, &SystemPage::CB_Z200EditingFinished);
 }
 
 void SystemPage::writeValue(const SystemValuePlace& place, int value) {
@@ -140,7 +143,30 @@ void SystemPage::showZone200() {
         CB_Z200->setCurrentIndex(value ? domain.choiceOf(*value) : -1);
         CB_Z200->lineEdit()->setCursorPosition(0);
     }
+    rememberZone200Shown();
     SG_200->scrollToTop();
+}
+
+void SystemPage::rememberZone200Shown() {
+    m_zone200ShownItem = CB_Z200->currentIndex();
+    m_zone200ShownText = CB_Z200->currentText();
+}
+
+void SystemPage::showZone200Remembered() {
+    // Shown as the item that has the text, where there is one: a list whose text is not its current
+    // item's would take that item up as a choice when it loses the focus.
+    int item = m_zone200ShownItem < CB_Z200->count() ? m_zone200ShownItem : -1;
+    if (item < 0) item = CB_Z200->findText(m_zone200ShownText);
+    CB_Z200->setCurrentIndex(item);
+    if (item < 0) CB_Z200->setEditText(m_zone200ShownText);
+    CB_Z200->lineEdit()->setCursorPosition(0);
+}
+
+void SystemPage::CB_Z200EditingFinished() {
+    // Enter on an item's text has chosen that item by now; any other text typed is no value of the row
+    // and is taken back, so the list never shows what was not stored.
+    if (m_filling || CB_Z200->currentText() == m_zone200ShownText) return;
+    showZone200Remembered();
 }
 
 void SystemPage::SG_100Click() {
@@ -202,6 +228,7 @@ void SystemPage::SG_200Click() {
     CB_Z200->setCurrentIndex(-1);
     CB_Z200->setEditText(SG_200->Cells(1, r));
     CB_Z200->lineEdit()->setCursorPosition(0);  // a long choice shows from its start
+    rememberZone200Shown();
     const Model& model = m_session->model();
     if (m_hooks.showExtensionDigitBoxes && DataImage::inside(model.Zone205Addr))
         m_hooks.showExtensionDigitBoxes(image.byte(model.Zone205Addr));
@@ -214,12 +241,17 @@ void SystemPage::CB_Z200Click(int item) {
     if (r == Zone200Layout::PairRow || !place) return;
     const Zone200Domain& domain = m_zone200->domain(r);
     const int value = domain.range ? domain.minValue + item : item;
-    // A value the place cannot hold is never written cut down.
-    if (value < 0 || value > (place->word ? 0xFFFF : 0xFF)) return;
+    // A value the place cannot hold is never written cut down, and the exchange's extension numbers
+    // have two, three or four digits: a refused choice leaves the row and the list as they were.
+    const bool digits = r == Zone200Layout::ExtDigitsRow;
+    if (value < 0 || value > (place->word ? 0xFFFF : 0xFF) || (digits && (value < 2 || value > 4))) {
+        showZone200Remembered();
+        return;
+    }
     SG_200->setCells(1, r, CB_Z200->itemText(item));
+    rememberZone200Shown();
     DataDocument& document = m_session->document();
-    if (r == Zone200Layout::ExtDigitsRow) {
-        if (value < 2 || value > 4) return;
+    if (digits) {
         const Model& model = m_session->model();
         const StationLayout stations = StationLayout::of(model, m_session->state().ModelCode);
         for (const WordWrite& write :

@@ -76,12 +76,19 @@ public:
 
 private:
     void writeValue(const SystemValuePlace& place, int value);
+    // What CB_Z200 shows, as the page last set it (a choice, or the value of the row clicked), and
+    // putting that back over a typed text or a choice that was refused.
+    void rememberZone200Shown();
+    void showZone200Remembered();
+    void CB_Z200EditingFinished();
 
     Session* m_session = nullptr;
     SystemPageHooks m_hooks;
     std::optional<Zone100Layout> m_zone100;
     std::optional<Zone200Layout> m_zone200;
     bool m_filling = false;  // the refresh is writing the cells: no handler runs
+    int m_zone200ShownItem = -1;
+    QString m_zone200ShownText;
 };
 
 }  // namespace pabx

@@ -53,6 +53,13 @@ void Zone400View::showZone400() {
     for (MatrixGridBinding* binding : {m_400, m_401, m_402}) binding->selectFirstCell();
 }
 
+void Zone400View::showStationCells() {
+    for (MatrixGridBinding* binding : {m_400, m_401}) {
+        binding->redraw();
+        binding->selectFirstCell();
+    }
+}
+
 void Zone400View::showZone405() {
     const IniFile language(m_session.state().LanguageFile);
     m_405->setCells(m_matrices.z405);

@@ -25,6 +25,9 @@ public:
     // Zone405.
     void showZone400();
     void showZone405();
+    // After the station lists were rebuilt: the station matrices drawn again with the new numbers,
+    // each on its first cell, its list on that cell's station.
+    void showStationCells();
 
     const Zone400Matrices& matrices() const { return m_matrices; }
 

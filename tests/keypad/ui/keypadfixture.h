@@ -11,8 +11,8 @@ namespace pabx::test {
 
 // The key pad's view of a program, made in code: key tables at known places, eight telephone types
 // (layouts 0, 1, 2, 3, 5, 6, 7 and 8), eight CO lines, a hundred function codes and twenty speed-dial
-// entries. Writes land in the image and are counted; the data count as modified only when a byte
-// changes, as the data document does it.
+// entries. Writes land in the image and are counted; the data count as modified when a byte changes,
+// as the data document does it, or when the page says so.
 class KeyPadFixture final : public KeyPadSource {
 public:
     static constexpr int PhoneKinds = 3000;   // Z500idx
@@ -28,6 +28,7 @@ public:
     QString noneText() const override { return QStringLiteral("None"); }
     QString groupCaption() const override { return QStringLiteral("Group "); }
     void writeKeyByte(int offset, uint8_t value) override;
+    void markModified() override { modified = true; }
 
     // A key's bytes, group and key from 0.
     void setPhoneKey(int group, int key, uint8_t kind, uint8_t value);

@@ -262,14 +262,17 @@ private slots:
         QCOMPARE(pad.source.phoneValue(1, 6), uint8_t(0));
     }
 
-    // A choice that stores the bytes the key already has leaves the data as they were: not modified.
-    void anUnchangedChoiceLeavesTheDataUnmodified() {
+    // A choice that stores the bytes the key already has leaves the bytes as they were, but it is an
+    // edit all the same: the data count as modified.
+    void anUnchangedChoiceStillMarksTheDataModified() {
         Pad pad;
         pad.source.setPhoneKey(0, 0, CO, 3);
         pad.page.RefreshKeyPad();
+        const DataImage before = pad.source.data;
         Pad::choose(pad.cb(41), 3);
         QCOMPARE(pad.source.written.size(), 2);
-        QVERIFY(!pad.source.modified);
+        QVERIFY(pad.source.data == before);
+        QVERIFY(pad.source.modified);
     }
 
     void aKeyOfAThreeKindModelPaintedAsSpeedDialBecomesAStation() {

@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QTabWidget>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -7,6 +9,9 @@
 #include "reports/keypadreport.h"
 #include "reports/reportrows.h"
 #include "reports/ui/windowpagetexts.h"
+#include "zones/extensiondirectory.h"
+#include "zones/stationzones.h"
+#include "zones/ui/stationpage.h"
 
 using namespace pabx;
 using Row = ReportDatabase::Row;
@@ -19,6 +24,16 @@ Row row(const QString& a, const QString& b = QString(), const QString& c = QStri
 }
 
 const Row kBlank{};
+
+// Chooses an item of a list with one key, as a user does: the item beside it is made current first
+// (which runs nothing), then an arrow key moves to the item and runs the list's choice.
+void choose(QComboBox* list, int item) {
+    const bool down = item > 0;
+    list->setCurrentIndex(down ? item - 1 : item + 1);
+    list->setFocus();
+    QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(list->currentIndex(), item);
+}
 
 }  // namespace
 
@@ -234,6 +249,37 @@ private slots:
         QCOMPARE(int(f.build(PrintItem::Z400).size()), z400);
         // After every request the table holds the marker row alone.
         QCOMPARE(f.database.rows(), std::vector<Row>{ReportDatabase::markerRow()});
+    }
+
+    // A station's label is the station list's own item: after a DSS console got its master, the list
+    // and the report show the master's number for it.
+    void stationLabelsFollowTheStationList() {
+        test::ReportFixture f;
+        QVERIFY(f.open(QStringLiteral("QX2496.QVR")));
+        StationPage& page = *f.main->stationPage;
+        f.main->PageControl1->setCurrentWidget(&page);
+        const int row = 5;
+        choose(page.CB_Port, row);
+        choose(page.CB_502_STType, StationZones::DssConsoleType);
+        QVERIFY(page.cboDSS->count() > 2);
+        choose(page.cboDSS, 2);
+        const ExtensionDirectory& directory = f.main->directory();
+        const uint8_t master = directory.DssPortOfItem[2];
+        const QString masterNumber = QString::number(directory.ExtNo[master]);
+        QVERIFY(page.CB_STNo->itemText(row).endsWith(masterNumber));
+
+        const std::vector<Row> rows = f.build(PrintItem::Z500);
+        const int stations = page.CB_Port->count();
+        QCOMPARE(int(rows.size()), 16 + 8 * stations);
+        // Every block lists the stations by the lists' items, the console with its master's number.
+        for (int block = 0; block < 8; ++block) {
+            const int first = 2 + block * (stations + 2);
+            for (int i = 0; i < stations; ++i)
+                QCOMPARE(rows[size_t(first + i)][0],
+                         page.CB_Port->itemText(i) + QStringLiteral(" - ") + page.CB_STNo->itemText(i));
+        }
+        QCOMPARE(rows[size_t(2 + row)][0],
+                 page.CB_Port->itemText(row) + QStringLiteral(" - ST: ") + masterNumber);
     }
 
     // Key telephones only (no DSS consoles in the model): 1 + 6 G rows; with consoles the first section

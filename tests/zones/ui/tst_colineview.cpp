@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "core/datadocument.h"
 #include "pagewindow.h"
@@ -183,6 +186,34 @@ private slots:
         ChooseItem(c.page2.CB_618, 0);
         QCOMPARE(w.document().byte(*isdn.callBackByte(2)), uint8_t(0));
         for (int offset : ChangedOffsets(before, w.image())) QCOMPARE(offset, *isdn.callBackByte(2));
+    }
+
+    // Showing the ISDN page (a click on its tab) shows entry 1 again and the chosen CO line's Zone612
+    // and Zone613 values as they are stored.
+    void showingTheIsdnPageShowsTheStoredValues() {
+        PageWindow w(QStringLiteral("QX1228.QVR"));
+        CoLines c(w);
+        QTabWidget* pages = w.main->PageControl1;
+        pages->setCurrentWidget(&c.page);
+        ChooseItem(c.page.CB_600CO, 2);
+        ChooseItem(c.page2.CB_610611No, 4);
+        QCOMPARE(c.line(), 2);
+        const BitPlace z612 = *c.zones.place(CoSetting::Zone612, 2);
+        const BitPlace z613 = *c.zones.place(CoSetting::Zone613, 2);
+        const uint8_t v612 = uint8_t((c.page.CB_612->currentIndex() + 1) % c.page.CB_612->count());
+        const uint8_t v613 = uint8_t((c.page.CB_613->currentIndex() + 1) % c.page.CB_613->count());
+        // The values change in the data, not through the lists.
+        w.document().setBitField(z612.offset, v612, z612.lo, z612.hi);
+        w.document().setBitField(z613.offset, v613, z613.lo, z613.hi);
+        QVERIFY(c.page.CB_612->currentIndex() != v612);
+
+        QTabBar* tabs = pages->tabBar();
+        const QPoint tab = tabs->mapTo(w.main.get(), tabs->tabRect(pages->indexOf(&c.page2)).center());
+        QTest::mouseClick(w.main->windowHandle(), Qt::LeftButton, {}, tab);
+        QCOMPARE(pages->currentWidget(), &c.page2);
+        QCOMPARE(c.page2.CB_610611No->currentIndex(), 0);
+        QCOMPARE(c.page.CB_612->currentIndex(), int(v612));
+        QCOMPARE(c.page.CB_613->currentIndex(), int(v613));
     }
 
     // Model 3: the two Zone610 digits first, the extra digit (a high nibble) last.

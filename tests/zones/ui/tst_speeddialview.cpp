@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "core/datadocument.h"
 #include "openedwindow.h"
@@ -202,6 +203,52 @@ private slots:
         const int dialogs = w.dialogs.dialogsShown();
         view.SG_SPDMouseUp(Qt::LeftButton);
         QCOMPARE(w.dialogs.dialogsShown(), dialogs);
+    }
+
+    // A right click, sent through the window as the mouse does it, edits the cell last selected,
+    // whichever cell the mouse is over; the current cell stays where it was.
+    void aRightClickEditsTheCellLastSelected() {
+        OpenedWindow w(QStringLiteral("QX824.QVR"));
+        w.main->PageControl1->setCurrentWidget(w.main->speedDialPage);
+        SpeedDialView& view = *w.main->speedDialView;
+        StringGrid* grid = w.main->speedDialPage->SG_SPD;
+        QVERIFY(grid->isVisible());
+        QWindow* window = grid->window()->windowHandle();
+        QVERIFY(window);
+        // The centre of a cell (column, row as the grid counts them) in the window's coordinates.
+        const auto at = [grid](int col, int row) {
+            const QModelIndex index = grid->model()->index(row - 1, col - 1);
+            grid->scrollTo(index);
+            return grid->viewport()->mapTo(grid->window(), grid->visualRect(index).center());
+        };
+        QTest::mouseClick(window, Qt::LeftButton, {}, at(2, 3));
+        QCOMPARE(grid->Row(), 3);
+        QCOMPARE(grid->Col(), 2);
+
+        QString opened;
+        w.dialogs.onDialog([&opened](QDialog& dialog) {
+            auto& editor = dynamic_cast<TfrmSetSPDKey&>(dialog);
+            opened = editor.MaskEdit1->displayText();
+            editor.MaskEdit1->setCursorPosition(0);
+            QTest::keyClicks(editor.MaskEdit1, QStringLiteral("87654321"));
+            editor.BitBtnClear->click();
+            return dialog.result();
+        });
+        const QString third = grid->Cells(2, 3);
+        const QString fifth = grid->Cells(2, 5);
+        const QByteArray before = w.image();
+        QTest::mouseClick(window, Qt::RightButton, {}, at(2, 5));
+        QCOMPARE(w.dialogs.dialogsShown(), 1);
+        QCOMPARE(opened.left(8), third.left(8).replace(QLatin1Char(' '), QLatin1Char('d')));
+        QCOMPARE(grid->Row(), 3);
+        QCOMPARE(grid->Col(), 2);
+        QVERIFY(grid->Cells(2, 3).startsWith(QStringLiteral("87654321")));
+        QCOMPARE(grid->Cells(2, 5), fifth);
+        const int record = view.layout().numberRecord(2);
+        QCOMPARE(w.document().bytes(record + 1, 4), QByteArray::fromHex("87654321"));
+        for (int offset : ChangedOffsets(before, w.image()))
+            QVERIFY(offset > record && offset <= record + 15);
+        QCOMPARE(view.lastEditedRow(), 3);
     }
 
     // A Zone225 value above 9 names no size: no entries, nothing written, one message.

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "core/datadocument.h"
@@ -212,6 +213,64 @@ private slots:
         QCOMPARE(s.page.CB_Port->currentIndex(), 0);
         QVERIFY(s.page.CB_STNo->currentText().endsWith(QStringLiteral("299")));
         QCOMPARE(s.directory.ExtNo[size_t(p)], 299);
+    }
+
+    // A new number shows at once in every station grid: each grid is drawn again from the data, its
+    // first cell made current and its list on the station of the zone's first byte.
+    void aNewNumberShowsInTheStationGrids() {
+        PageWindow w(QStringLiteral("QX2496.QVR"));
+        Zone400Page1& z400 = *w.main->zone400Page1;
+        CoLinePage1& co1 = *w.main->coLinePage1;
+        CoLinePage2& co2 = *w.main->coLinePage2;
+        const QList<QPair<StringGrid*, QComboBox*>> grids{{z400.SG_400, z400.CB_400},
+                                                          {z400.SG_401, z400.CB_401},
+                                                          {co1.SG_600601, co1.CB_600601},
+                                                          {co1.SG_602, co1.CB_602},
+                                                          {co2.SG_607, co2.CB_607}};
+        const auto showPageOf = [&w](QWidget* control) {
+            QTabWidget* pages = w.main->PageControl1;
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->widget(i)->isAncestorOf(control)) pages->setCurrentIndex(i);
+            QVERIFY(control->isVisible());
+        };
+        // The station of list row 0 in the first cell of each grid; then another cell is current.
+        const ExtensionDirectory& directory = w.main->directory();
+        const uint8_t port = directory.PortOfListPos[0];
+        const QString number = QString::number(directory.ExtNo[port]);
+        QVERIFY(number != QStringLiteral("299"));
+        for (const auto& [grid, list] : grids) {
+            showPageOf(grid);
+            grid->setFocus();
+            grid->setCurrentCell(1, 1);
+            ChooseItem(list, 1);
+            QCOMPARE(grid->Cells(1, 1), number);
+            if (grid->ColCount() > 2)
+                grid->setCurrentCell(2, 1);
+            else
+                grid->setCurrentCell(1, 2);
+            QVERIFY(grid->Row() != 1 || grid->Col() != 1);
+            list->setCurrentIndex(0);
+        }
+        const QByteArray before = w.image();
+
+        Station s(w);
+        s.showRow(0);
+        QCOMPARE(s.port(), int(port));
+        ChooseItem(s.page.CB_502_STNo[1], 2);
+        ChooseItem(s.page.CB_502_STNo[2], 9);
+        ChooseItem(s.page.CB_502_STNo[3], 9);
+        QCOMPARE(w.document().word(*s.zones.numberWord(port)), uint16_t(299));
+        for (const auto& [grid, list] : grids) {
+            showPageOf(grid);
+            QCOMPARE(grid->Cells(1, 1), QStringLiteral("299"));
+            QCOMPARE(grid->Col(), 1);
+            QCOMPARE(grid->Row(), 1);
+            QCOMPARE(list->currentIndex(), 1);
+            QCOMPARE(list->currentText(), QStringLiteral("ST 299"));
+        }
+        // Only the number was written.
+        const int word = *s.zones.numberWord(port);
+        for (int offset : ChangedOffsets(before, w.image())) QVERIFY(offset == word || offset == word + 1);
     }
 
     // Type 5 on a model with DSS consoles: the number goes, the master list shows, the master stays

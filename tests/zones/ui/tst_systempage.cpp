@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 #include "core/datadocument.h"
@@ -21,6 +22,7 @@
 #include "zones/extensiondirectory.h"
 #include "zones/systemzones.h"
 #include "zones/ui/frmz226.h"
+#include "zones/ui/speeddialpage.h"
 #include "zones/ui/systempage.h"
 
 using namespace pabx;
@@ -48,6 +50,12 @@ void typeInto(StringGrid* grid, int col, int row, const QString& text) {
         QTest::keyClick(editor, Qt::Key_Delete);
     else
         QTest::keyClicks(editor, text);
+}
+
+QStringList itemsOf(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
 }
 
 // Chooses an item of a list with one key, as a user does: the item beside it is made current first
@@ -301,6 +309,101 @@ private slots:
         selectRow(m_page->SG_100, 45);
         chooseItem(m_page->CB_Z100, before.byte(zoneEnd - 1) == 5 ? 6 : 5);
         QCOMPARE(differences(before, image()), QList<int>{zoneEnd - 1});
+    }
+
+    // Text typed into the Zone200 list is no choice: Enter on a text no item has stores nothing, adds
+    // no item and leaves the row's cell; the list shows the row's value again. The rows of the
+    // speed-dial table keep its size. The text of an item typed whole chooses that item.
+    void typedTextInZone200sListIsNoChoice_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("row 28, speed-dial names") << int(Zone200Layout::SpdNamesRow);
+        QTest::newRow("row 26, speed-dial size") << int(Zone200Layout::SpdSizeRow);
+        QTest::newRow("row 22, a range") << 22;
+        QTest::newRow("row 6, extension digits") << int(Zone200Layout::ExtDigitsRow);
+    }
+    void typedTextInZone200sListIsNoChoice() {
+        QFETCH(int, row);
+        test::ScriptedDialogs dialogs;
+        // Shown first: the window's start-up runs before the data are put on its pages.
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        QVERIFY(show("QX2496.QVR"));
+        m_main->ShowSpeedDialTable();
+        m_main->PageControl1->setCurrentWidget(m_page);
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        m_session->document().setModified(false);
+        selectRow(m_page->SG_200, row);
+        const QStringList items = itemsOf(m_page->CB_Z200);
+        const QString cell = m_page->SG_200->Cells(1, row);
+        const int spdRows = m_main->speedDialPage->SG_SPD->RowCount();
+        const DataImage before = image();
+        QLineEdit* edit = m_page->CB_Z200->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("zz"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(differences(before, image()).isEmpty());
+        QVERIFY(!m_session->document().isModified());
+        QCOMPARE(itemsOf(m_page->CB_Z200), items);
+        QCOMPARE(m_page->SG_200->Cells(1, row), cell);
+        QCOMPARE(m_page->CB_Z200->currentText(), cell);
+        QCOMPARE(m_main->speedDialPage->SG_SPD->RowCount(), spdRows);
+        // Leaving the list with a typed text does the same.
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("7x"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(differences(before, image()).isEmpty());
+        QCOMPARE(m_page->CB_Z200->currentText(), cell);
+        QCOMPARE(itemsOf(m_page->CB_Z200), items);
+
+        // An item's whole text typed and entered is that item chosen.
+        const int item = (items.indexOf(cell) + 1) % int(items.size());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, items[item]);
+        QCOMPARE(edit->text(), items[item]);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(m_page->SG_200->Cells(1, row), items[item]);
+        QVERIFY(m_session->document().isModified());
+    }
+
+    // A model whose extension-digit domain offers a count the exchange does not have (5): choosing it
+    // stores nothing, and the row and the list still show the count in force.
+    void aDigitCountOutsideTwoToFourIsRefused() {
+        const QString definition = m_folder->path("define/qx2496.ini");
+        QFile file(definition);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const QByteArray domain = "[FunctionExtDigits]\nItemType=0\nMinValue=2\nMaxValue=4";
+        QVERIFY(text.contains(domain));
+        m_folder->write("define/qx2496.ini",
+                        text.replace(domain, "[FunctionExtDigits]\nItemType=0\nMinValue=2\nMaxValue=5"));
+        test::ScriptedDialogs dialogs;
+        QVERIFY(show("QX2496.QVR"));
+        selectRow(m_page->SG_200, Zone200Layout::ExtDigitsRow);
+        QCOMPARE(m_page->CB_Z200->count(), 4);
+        const QString cell = m_page->SG_200->Cells(1, Zone200Layout::ExtDigitsRow);
+        QCOMPARE(cell, QString("3"));
+        const DataImage before = image();
+        int rebuilt = 0;
+        m_main->zoneSections.zone300 = [&] { ++rebuilt; };
+        // The last item, chosen with the keyboard.
+        m_page->CB_Z200->setCurrentIndex(2);
+        m_page->CB_Z200->setFocus();
+        QTest::keyClick(m_page->CB_Z200, Qt::Key_Down);
+        QVERIFY(differences(before, image()).isEmpty());
+        QVERIFY(!m_session->document().isModified());
+        QCOMPARE(rebuilt, 0);
+        QCOMPARE(m_page->SG_200->Cells(1, Zone200Layout::ExtDigitsRow), cell);
+        QCOMPARE(m_page->CB_Z200->currentText(), cell);
+        // A count the exchange has is stored as before.
+        chooseItem(m_page->CB_Z200, 2);
+        QCOMPARE(int(image().byte(model().Zone205Addr)), 4);
+        QCOMPARE(rebuilt, 1);
     }
 
     void waitBoxAndCursorGoWhateverTheRefreshEndsWith() {
