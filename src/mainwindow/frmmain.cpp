@@ -306,7 +306,9 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormDestroy() {
-    if (!m_session.login().LoginCancelled && m_state.ReportDatabaseOpened) m_reports.appendMarkerRow();
+    // A request that failed may have dropped the connection: the file is opened again for the row.
+    if (!m_session.login().LoginCancelled && m_state.ReportDatabaseOpened && m_reports.reopen())
+        m_reports.appendMarkerRow();
     m_reports.close();
 }
 
@@ -327,10 +329,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::openReportDatabase() {
     const QString path = m_session.programFolder().path(QStringLiteral("QVR.db"));
     if (!m_reports.open(path) || !m_reports.clear() || !m_reports.appendMarkerRow()) {
-        const QString why = m_reports.errorString();
+        const QString message = m_reports.failureMessage();
         m_reports.close();
-        DialogService::current().error(
-            this, QStringLiteral("The report database %1 cannot be used: %2").arg(path, why));
+        DialogService::current().error(this, message);
         return;
     }
     m_state.ReportDatabaseOpened = true;

@@ -1,5 +1,6 @@
 #include "reportdatabase.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -54,6 +55,12 @@ bool ReportDatabase::reopen() {
         return false;
     }
     return open(m_path);
+}
+
+QString ReportDatabase::failureMessage() const {
+    if (m_path.isEmpty()) return m_error;
+    return QStringLiteral("The report database %1 cannot be used: %2")
+        .arg(QDir::toNativeSeparators(m_path), m_error);
 }
 
 void ReportDatabase::close() {

@@ -30,6 +30,8 @@ public:
     bool isOpen() const { return m_open; }
     QString path() const { return m_path; }
     QString errorString() const { return m_error; }
+    // The last failure as the user is told it: the database file's path and the database's words.
+    QString failureMessage() const;
     // Opens the file of the last open() again when it is not open; true when it is open.
     bool reopen();
 

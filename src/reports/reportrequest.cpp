@@ -2,14 +2,22 @@
 
 namespace pabx {
 
+namespace {
+
+// A connection that failed is dropped, so that the next request opens the file again: SQLite keeps
+// a connection whose file was replaced (by a folder, a copy, a new file) read-only for good, and only
+// a new connection reaches what stands at the path now.
+void Drop(ReportDatabase& database) {
+    database.rollback();
+    database.close();
+}
+
+}  // namespace
+
 std::unique_ptr<ReportRequest> ReportRequest::begin(ReportDatabase& database, QString* error) {
-    if (!database.reopen() || !database.begin()) {
-        if (error) *error = database.errorString();
-        return nullptr;
-    }
-    if (!database.clear()) {
-        if (error) *error = database.errorString();
-        database.rollback();
+    if (!database.reopen() || !database.begin() || !database.clear()) {
+        if (error) *error = database.failureMessage();
+        Drop(database);
         return nullptr;
     }
     return std::unique_ptr<ReportRequest>(new ReportRequest(database));
@@ -22,7 +30,7 @@ ReportRequest::~ReportRequest() {
 bool ReportRequest::appendRow(const ReportRowTexts& row) {
     if (!m_error.isEmpty() || m_done) return false;
     if (!m_database.append(row)) {
-        m_error = m_database.errorString();
+        m_error = m_database.failureMessage();
         return false;
     }
     return true;
@@ -34,7 +42,7 @@ bool ReportRequest::finish(QString* error) {
         m_done = true;
         return true;
     }
-    if (error) *error = m_database.errorString();
+    if (error) *error = m_database.failureMessage();
     abandon();
     return false;
 }
@@ -42,7 +50,7 @@ bool ReportRequest::finish(QString* error) {
 void ReportRequest::abandon() {
     m_done = true;
     m_database.rollback();
-    ResetReportTable(m_database);
+    if (!ResetReportTable(m_database)) Drop(m_database);
 }
 
 bool ResetReportTable(ReportDatabase& database) {

@@ -15,8 +15,8 @@ namespace pabx {
 // error on the way) is rolled back and the table reset when the request object goes.
 class ReportRequest final : public ReportRowWriter {
 public:
-    // Starts a request on the database (opening its file again when it is not open); nothing and the
-    // database's message when it cannot.
+    // Starts a request on the database (opening its file again when it is not open); nothing and a
+    // message that names the file when it cannot, the connection then dropped for the next request.
     static std::unique_ptr<ReportRequest> begin(ReportDatabase& database, QString* error);
     ~ReportRequest() override;
     ReportRequest(const ReportRequest&) = delete;
@@ -25,11 +25,12 @@ public:
     bool appendRow(const ReportRowTexts& row) override;
     // The rows appended so far, in order, as the table holds them.
     std::vector<ReportDatabase::Row> rows() const { return m_database.rows(); }
-    // The message of the first row that could not be stored; empty while all were.
+    // The message (naming the file) of the first row that could not be stored; empty while all were.
     QString error() const { return m_error; }
 
-    // Ends the request: the table emptied, the marker row appended, all committed. False with the
-    // database's message when that fails (the table is then reset as for an unfinished request).
+    // Ends the request: the table emptied, the marker row appended, all committed. False with a
+    // message that names the file when that fails (the table is then reset as for an unfinished
+    // request).
     bool finish(QString* error);
 
 private:

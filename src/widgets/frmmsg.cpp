@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QThread>
+#include <QWindow>
 
 namespace pabx {
 
@@ -37,15 +40,48 @@ void TfrmMsg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-WaitBox::WaitBox(const QString& caption, const QString& message, QWidget* parent) {
+namespace {
+
+// How long a new box waits at most for the window system to put it on the screen. Where that never
+// comes (a window system that keeps the box off screen) the work starts after this all the same.
+constexpr int kShowWaitMs = 500;
+
+// Waits until the window system has put the box's window on the screen, letting only the window
+// system's own events run (no clicks, no keys, no serial data), then paints the box there at once.
+void PaintOnScreen(QWidget* box) {
+    QWindow* window = box->windowHandle();
+    const QDeadlineTimer deadline(kShowWaitMs);
+    constexpr auto kOnlyWindowSystem =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+    while (window && !window->isExposed() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(kOnlyWindowSystem);
+        if (!window->isExposed()) QThread::msleep(2);
+    }
+    box->repaint();
+}
+
+}  // namespace
+
+WaitBox::WaitBox(const QString& caption, const QString& message, QWidget* parent, int progress) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_box = new TfrmMsg(parent);
     m_box->setAttribute(Qt::WA_DeleteOnClose, false);
     m_box->setWindowTitle(caption);
     m_box->lblMsg->setText(message);
-    // Pending window messages run once, so that the box paints before the work starts.
+    // Pending window messages run once before the box shows.
     QCoreApplication::processEvents();
+    if (progress >= 0) {
+        m_box->proBar->setRange(0, 100);
+        m_box->proBar->setValue(progress);
+        m_box->proBar->show();
+    }
     m_box->show();
+    PaintOnScreen(m_box);
+}
+
+void WaitBox::setProgress(int progress) {
+    m_box->proBar->setValue(progress);
+    m_box->proBar->repaint();
 }
 
 WaitBox::~WaitBox() {

@@ -23,16 +23,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The wait box and the busy cursor for one piece of work: shown when made, both gone when it ends,
-// whether the work ends normally or by an error.
+// The wait box and the busy cursor for one piece of work: shown and painted when made, both gone when
+// it ends, whether the work ends normally or by an error. The work runs no event loop, so what the box
+// shows is painted here, before the work starts, and by setProgress as the gauge advances.
 class WaitBox final {
 public:
-    WaitBox(const QString& caption, const QString& message, QWidget* parent = nullptr);
+    // With a progress of 0 to 100 the gauge is shown at it from the first paint on; without, it stays
+    // hidden.
+    WaitBox(const QString& caption, const QString& message, QWidget* parent = nullptr, int progress = -1);
     ~WaitBox();
     WaitBox(const WaitBox&) = delete;
     WaitBox& operator=(const WaitBox&) = delete;
 
     TfrmMsg* box() const { return m_box; }
+    // The gauge at a new progress, painted at once.
+    void setProgress(int progress);
 
 private:
     TfrmMsg* m_box = nullptr;

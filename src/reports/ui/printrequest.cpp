@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QProgressBar>
 #include <optional>
 
 #include "reports/reportbuilders.h"
@@ -14,14 +13,8 @@ namespace pabx {
 
 bool PrintRequest::run(PrintItem item, const ReportHeading& heading) {
     std::optional<WaitBox> wait;
-    wait.emplace(m_source.message(3), m_source.message(32), m_parent);
-    QProgressBar* gauge = wait->box()->proBar;
-    if (item == PrintItem::AllData) {
-        gauge->setRange(0, 100);
-        gauge->setValue(10);
-        gauge->show();
-        gauge->repaint();
-    }
+    // ALL Data shows its gauge at 10 from the start and moves it after every section.
+    wait.emplace(m_source.message(3), m_source.message(32), m_parent, item == PrintItem::AllData ? 10 : -1);
     auto fail = [&](const QString& message) {
         wait.reset();
         DialogService::current().error(m_parent, message);
@@ -33,10 +26,7 @@ bool PrintRequest::run(PrintItem item, const ReportHeading& heading) {
     if (!request) return fail(error);
 
     ReportRows rows(*request);
-    BuildReport(item, rows, m_source, [gauge](int progress) {
-        gauge->setValue(progress);
-        gauge->repaint();
-    });
+    BuildReport(item, rows, m_source, [&wait](int progress) { wait->setProgress(progress); });
     // A row that could not be stored ends the request: the table goes back to the marker row.
     if (rows.failed()) return fail(request->error());
 

@@ -15,7 +15,8 @@ namespace pabx {
 // One print request: the wait box, the report table emptied in a transaction of its own, the
 // request's builder (or all nine for ALL Data, with the gauge), the preview, and the table left with
 // the marker row alone however the request ends. A failure (no report database, a row that cannot be
-// stored) is told with the database's message, the wait box gone and no preview.
+// stored) is told with the database file's name and the database's message, the wait box gone and no
+// preview.
 class PrintRequest final {
 public:
     // What shows the finished report; the modal preview unless a test or a benchmark puts another.

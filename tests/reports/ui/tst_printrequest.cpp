@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -229,6 +230,70 @@ private slots:
         QFile file(w.dbPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), junk);
+    }
+
+    // The report database replaced by a folder while the program runs: every request meanwhile fails
+    // with a message that names the file, and once the file is usable again the next request works
+    // without a restart, whether the file comes back afresh or as a copy of the old one.
+    void databaseReplacedByAFolderAndPutRight_data() {
+        QTest::addColumn<bool>("copyBack");
+        QTest::newRow("folder removed") << false;
+        QTest::newRow("a copy of the file put back") << true;
+    }
+    void databaseReplacedByAFolderAndPutRight() {
+        QFETCH(bool, copyBack);
+        PrintWindow w;
+        QVERIFY(w.f.open(QStringLiteral("QX824.QVR")));
+        const QString saved = w.f.folder.path(QStringLiteral("QVR.saved"));
+        QVERIFY(QFile::copy(w.dbPath, saved));
+        QVERIFY(QFile::remove(w.dbPath));
+        QVERIFY(QDir().mkdir(w.dbPath));
+        for (const char* item : {"Z1002", "ALLData1", "SPD1"}) {
+            bool shown = false;
+            w.f.main->printReport(QLatin1String(item), [&](const ReportForm&, QWidget*) { shown = true; });
+            QVERIFY(!shown);
+            QVERIFY(!waitBoxOpen());
+            const QString message = w.f.dialogs.texts().value(w.f.dialogs.texts().size() - 1);
+            QVERIFY2(message.contains(QDir::toNativeSeparators(w.dbPath)), qPrintable(message));
+        }
+        QCOMPARE(w.f.dialogs.texts().size(), 3);
+        QVERIFY(QFileInfo(w.dbPath).isDir());
+
+        QVERIFY(QDir().rmdir(w.dbPath));
+        if (copyBack) QVERIFY(QFile::copy(saved, w.dbPath));
+        QStringList headings;
+        for (const char* item : {"SPD1", "Z1002"}) {
+            std::vector<ReportRowTexts> rows;
+            w.f.main->printReport(QLatin1String(item),
+                                  [&](const ReportForm& form, QWidget*) { rows = form.rows(); });
+            QVERIFY2(w.f.dialogs.texts().size() == 3, qPrintable(w.f.dialogs.texts().join('\n')));
+            QVERIFY(!rows.empty());
+            headings << rows.front()[0];
+        }
+        QCOMPARE(headings,
+                 (QStringList{test::ReportHeading(PrintItem::Spd), test::ReportHeading(PrintItem::Z100)}));
+        // The rows went through the file, and it keeps none of them.
+        QCOMPARE(w.tableRows(), kMarkerOnly);
+        QFile file(w.dbPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("SQLite format 3"));
+        for (const QString& heading : headings) QVERIFY(!bytes.contains(heading.toUtf8()));
+        file.close();
+
+        // A request that fails just before the program ends: the file, put right meanwhile, still
+        // gets the marker row at the end.
+        w.f.main->state().ReportDatabaseOpened = true;
+        QVERIFY(QFile::remove(w.dbPath));
+        QVERIFY(QDir().mkdir(w.dbPath));
+        w.f.main->printReport(QStringLiteral("Z1002"), [](const ReportForm&, QWidget*) {});
+        QCOMPARE(w.f.dialogs.texts().size(), 4);
+        QVERIFY(QDir().rmdir(w.dbPath));
+        if (copyBack) QVERIFY(QFile::copy(saved, w.dbPath));
+        w.f.main.reset();
+        ReportDatabase after;
+        QVERIFY(after.open(w.dbPath));
+        QCOMPARE(after.rows(), std::vector<Row>(copyBack ? 2 : 1, ReportDatabase::markerRow()));
     }
 
     // A row that cannot be stored half-way through ALL Data: the message, no preview, and the table
