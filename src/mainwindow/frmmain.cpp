@@ -168,7 +168,7 @@ void TfrmMain::createToolBar() {
     };
     spbExit = button("spbExit", st->standardIcon(QStyle::SP_DialogCloseButton));
     spbExit->setText(QStringLiteral("Exit"));
-    spbExit->setToolTip(QStringLiteral("Exit"));
+    ShowToolButtonHint(*spbExit, QStringLiteral("Exit"));
     connect(spbExit, &QToolButton::clicked, this, &TfrmMain::spbExitClick);
     ToolBar1->addSeparator();
     spbNew = button("spbNew", toolIcon(st, "document-new", QStyle::SP_FileIcon));
