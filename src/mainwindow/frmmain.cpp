@@ -30,6 +30,7 @@
 #include "widgets/dialogservice.h"
 #include "widgets/frmmsg.h"
 #include "widgets/plaintext.h"
+#include "widgets/tabbaraccessible.h"
 #include "zones/extensiondirectory.h"
 #include "zones/ui/colinepage1.h"
 #include "zones/ui/colinepage2.h"
@@ -89,6 +90,8 @@ TfrmMain::TfrmMain(Session& session, QWidget* parent)
       m_reports(session.reports()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QVR"));
+    // Before the page tabs exist, so that assistive tools are told which page is shown.
+    InstallTabBarAccessibility();
 
     createToolBar();
     createPages();
