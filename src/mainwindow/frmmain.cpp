@@ -33,6 +33,7 @@
 #include "widgets/dialogservice.h"
 #include "widgets/frmmsg.h"
 #include "widgets/plaintext.h"
+#include "widgets/tabbaraccessible.h"
 #include "zones/extensiondirectory.h"
 #include "zones/ui/colinepage1.h"
 #include "zones/ui/colinepage2.h"
@@ -92,6 +93,8 @@ TfrmMain::TfrmMain(Session& session, QWidget* parent)
       m_reports(session.reports()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QVR"));
+    // Before the page tabs exist, so that assistive tools are told which page is shown.
+    InstallTabBarAccessibility();
 
     createToolBar();
     createPages();
@@ -171,7 +174,7 @@ void TfrmMain::createToolBar() {
     };
     spbExit = button("spbExit", st->standardIcon(QStyle::SP_DialogCloseButton));
     spbExit->setText(QStringLiteral("Exit"));
-    spbExit->setToolTip(QStringLiteral("Exit"));
+    ShowToolButtonHint(*spbExit, QStringLiteral("Exit"));
     connect(spbExit, &QToolButton::clicked, this, &TfrmMain::spbExitClick);
     ToolBar1->addSeparator();
     spbNew = button("spbNew", toolIcon(st, "document-new", QStyle::SP_FileIcon));

@@ -220,6 +220,8 @@ public:
     void writeToolStatus(const char* button);
     // Copies the tool buttons' hints from the text table (the page refresh does this).
     void ShowToolButtonHints();
+    // Gives one tool button its hint.
+    static void ShowToolButtonHint(QToolButton& button, const QString& hint);
 
     void spbUploadClick();  // the transfer button spbDownload
     void spbMailClick();

@@ -53,8 +53,16 @@ void TfrmMain::writeToolStatus(const char* button) {
 
 void TfrmMain::ShowToolButtonHints() {
     for (const ToolButtonEntry& entry : ToolButtonEntries()) {
-        if (QToolButton* b = toolButton(entry.name)) b->setToolTip(TextOf(m_texts, entry.hint));
+        if (QToolButton* b = toolButton(entry.name)) ShowToolButtonHint(*b, TextOf(m_texts, entry.hint));
     }
+}
+
+void TfrmMain::ShowToolButtonHint(QToolButton& button, const QString& hint) {
+    // The buttons show only pictures: the hint is what a button says it does, to the eye as its tool
+    // tip and to assistive tools as its name (without a name of its own they would read the internal
+    // short caption).
+    button.setToolTip(hint);
+    button.setAccessibleName(hint);
 }
 
 void TfrmMain::connectToolCommands() {

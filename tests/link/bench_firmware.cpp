@@ -1,13 +1,18 @@
 // The firmware sender at the real pacing: a 32 KiB image through the simulated boot loader, whose
 // line runs at 9600 baud both ways, with the 250 ms pause after each packet that the sender keeps.
 // The figure is the wall time of the sender, from the first packet to the boot loader's "Complete",
-// divided by its floor: every packet's 133 bytes at 9600 baud (ten bits a byte) plus the pause.
-// Target: at most 1.05. In smoke mode the image holds four packets.
+// divided by its floor: the least time that the line and the pauses allow together. A packet's 133
+// bytes (ten bits a byte at 9600 baud) and the boot loader's one-byte answer travel while the pause
+// after the packet runs, so each packet takes the longer of the two; the end of the image and the
+// boot loader's "Complete" then cross the line once. No sender can beat the floor: the figure is at
+// least 1. Target: at most 1.05. In smoke mode the image holds four packets.
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
+#include <cstring>
 
 #include "link/firmwareimage.h"
 #include "link/link.h"
@@ -104,12 +109,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const double perPacketLine = double(xmodem::kPacketSize) * 10 / kBaud;
-    const double floor = double(packets) * (perPacketLine + FirmwareTiming{}.packetPauseRs232Ms / 1000.0);
+    const auto onTheLine = [](qint64 bytes) { return double(bytes) * 10 / kBaud; };
+    const double perPacketLine = onTheLine(xmodem::kPacketSize + 1);  // the packet and its answer
+    const double pause = FirmwareTiming{}.packetPauseRs232Ms / 1000.0;
+    const double ending = onTheLine(1 + qint64(std::strlen("Complete")));  // EOT, then "Complete"
+    const double floor = double(packets) * std::max(perPacketLine, pause) + ending;
     const double ratio = result.seconds / floor;
     QTextStream(stdout) << packets << " packets of a " << size << "-byte image in " << result.seconds
-                        << " s; floor " << floor << " s (" << perPacketLine * 1000 << " ms on the line and "
-                        << FirmwareTiming{}.packetPauseRs232Ms << " ms pause a packet); "
+                        << " s; floor " << floor << " s (a packet: " << perPacketLine * 1000
+                        << " ms on the line during its " << pause * 1000 << " ms pause); "
                         << result.seconds / double(packets) * 1000 << " ms a packet\n";
     test::ReportFigure(QStringLiteral("bench_firmware"), ratio, QStringLiteral("x"), QStringLiteral("<="),
                        1.05);

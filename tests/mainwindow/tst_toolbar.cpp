@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -296,6 +297,47 @@ private slots:
         QCOMPARE(main->StatusPanels[0]->text(), QStringLiteral("Ready"));
         QCOMPARE(main->StatusPanels[1]->text(), QStringLiteral("Pages updated"));
         QCOMPARE(main->StatusPanels[2]->text(), QStringLiteral("/data/office.qvr"));
+    }
+
+    // The buttons show only pictures: assistive tools announce each by its hint, in the language in
+    // force, and follow a change of language; the hint stays the description as well.
+    void assistiveToolsNameTheButtonsByTheirHints() {
+        auto main = window();
+        const auto named = [&main](const char* button) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(main->toolButton(button));
+            return face ? face->text(QAccessible::Name) : QStringLiteral("(no interface)");
+        };
+        QCOMPARE(named("spbExit"), QStringLiteral("Exit"));
+
+        main->state().LanguageFile = m_folder->path(QStringLiteral("Init/English.ini"));
+        main->RefreshAllZoneViews();
+        const QString other = m_folder->write(QStringLiteral("Init/Other.ini"),
+                                              "[UIString]\n003=Neue Datei\n009=Verbindung\n011=Daten\xc3\xbc"
+                                              "bertragung\n013=Sperre\n"
+                                              "017=Einstellungen\n023=Zur\xc3\xbc"
+                                              "ck\n029=Handbuch\n[LOADER]\n001=Firmware laden\n"
+                                              "[ADJUSTTIME]\n001=Uhr stellen\n");
+        const QList<std::tuple<const char*, QString, QString>> buttons{
+            {"spbNew", QStringLiteral("New data file"), QStringLiteral("Neue Datei")},
+            {"spbLoader", QStringLiteral("Firmware upgrade"), QStringLiteral("Firmware laden")},
+            {"spbTimer", QStringLiteral("Set exchange clock"), QStringLiteral("Uhr stellen")},
+            {"spbSetting", QStringLiteral("Link settings"), QStringLiteral("Verbindung")},
+            {"spbDownload", QStringLiteral("Transfer"), QStringLiteral("Daten\u00fcbertragung")},
+            {"spbLock", QStringLiteral("Screen lock"), QStringLiteral("Sperre")},
+            {"spbParams", QStringLiteral("Program settings"), QStringLiteral("Einstellungen")},
+            {"spbPre", QStringLiteral("Previous"), QStringLiteral("Zur\u00fcck")},
+            {"spbManual", QStringLiteral("User manual"), QStringLiteral("Handbuch")},
+        };
+        for (const auto& [button, english, _] : buttons) {
+            QCOMPARE(named(button), english);
+            QCOMPARE(QAccessible::queryAccessibleInterface(main->toolButton(button))
+                         ->text(QAccessible::Description),
+                     english);
+        }
+
+        main->state().LanguageFile = other;
+        main->RefreshAllZoneViews();
+        for (const auto& [button, _, translated] : buttons) QCOMPARE(named(button), translated);
     }
 };
 

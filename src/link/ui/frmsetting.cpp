@@ -1,5 +1,6 @@
 #include "frmsetting.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoroTimer>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <chrono>
@@ -37,18 +39,34 @@ QCoro::Task<> settle(int ms) {
     if (ms > 0) co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
 }
 
-void setRaised(QToolButton* button, bool raised) {
-    button->setChecked(raised);
-    button->setAutoRaise(!raised);
-}
+// A port or mode button. A click (of the mouse, of the space bar, of an arrow key moving through its
+// group) is told by the button's clicked signal; a change of its checked state that comes from no
+// click (an assistive tool's toggle) is told apart here, so that it is a choice as well.
+class ChoiceButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    bool inClick() const { return m_inClick; }
 
-QToolButton* choiceButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QToolButton(parent);
+protected:
+    void nextCheckState() override {
+        m_inClick = true;
+        QToolButton::nextCheckState();
+        m_inClick = false;
+    }
+
+private:
+    bool m_inClick = false;
+};
+
+ChoiceButton* choiceButton(const QString& name, const QString& caption, QButtonGroup* group,
+                           QWidget* parent) {
+    auto* button = new ChoiceButton(parent);
     button->setObjectName(name);
     button->setText(caption);
     button->setCheckable(true);
     button->setAutoRaise(true);
     button->setMinimumWidth(64);
+    group->addButton(button);
     return button;
 }
 
@@ -78,14 +96,21 @@ TfrmSetting::TfrmSetting(Link& link, MainState& state, const TextTable& texts, Q
     gbComPort = new QGroupBox(this);
     gbComPort->setObjectName(QStringLiteral("gbComPort"));
     auto* ports = new QGridLayout(gbComPort);
+    // One port and one mode are chosen at a time; the groups also let the arrow keys move the choice.
+    auto* portGroup = new QButtonGroup(this);
     for (int n = 1; n <= 8; ++n) {
-        QToolButton* b = choiceButton(QStringLiteral("spbCom%1").arg(n), ComPortName(n), gbComPort);
+        ChoiceButton* b =
+            choiceButton(QStringLiteral("spbCom%1").arg(n), ComPortName(n), portGroup, gbComPort);
         spbCom.at(size_t(n - 1)) = b;
         ports->addWidget(b, (n - 1) / 4, (n - 1) % 4);
-        connect(b, &QToolButton::clicked, this, [this, n] {
-            // Only the button's look changes on a click; the port change decides what it shows.
+        const auto choose = [this, n] {
+            // Only the button's look changes at once; the port change decides what it shows.
             raisePort(m_state.ComPortNumber);
             QCoro::connect(spbComClick(n), this, [] {});
+        };
+        connect(b, &QToolButton::clicked, this, choose);
+        connect(b, &QToolButton::toggled, this, [this, b, choose](bool checked) {
+            if (checked && !b->inClick() && !m_showingChoice) choose();
         });
     }
     lblSpeed = label(QStringLiteral("lblSpeed"), gbComPort);
@@ -100,16 +125,28 @@ TfrmSetting::TfrmSetting(Link& link, MainState& state, const TextTable& texts, Q
 
     gbMode = new QGroupBox(this);
     gbMode->setObjectName(QStringLiteral("gbMode"));
-    spbRs232 = choiceButton(QStringLiteral("spbRs232"), QStringLiteral("RS232"), gbMode);
-    spbModem = choiceButton(QStringLiteral("spbModem"), QStringLiteral("Modem"), gbMode);
-    connect(spbRs232, &QToolButton::clicked, this, &TfrmSetting::spbRs232Click);
-    connect(spbModem, &QToolButton::clicked, this, &TfrmSetting::spbModemClick);
+    auto* modeGroup = new QButtonGroup(this);
+    for (const int mode : {0, 1}) {
+        ChoiceButton* b =
+            mode == 0 ? choiceButton(QStringLiteral("spbRs232"), QStringLiteral("RS232"), modeGroup, gbMode)
+                      : choiceButton(QStringLiteral("spbModem"), QStringLiteral("Modem"), modeGroup, gbMode);
+        (mode == 0 ? spbRs232 : spbModem) = b;
+        const auto handler = mode == 0 ? &TfrmSetting::spbRs232Click : &TfrmSetting::spbModemClick;
+        connect(b, &QToolButton::clicked, this, handler);
+        connect(b, &QToolButton::toggled, this, [this, b, handler](bool checked) {
+            if (checked && !b->inClick() && !m_showingChoice) (this->*handler)();
+        });
+    }
     lblDialType = label(QStringLiteral("lblDialType"), gbMode);
     cbDialType = new QComboBox(gbMode);
     cbDialType->setObjectName(QStringLiteral("cbDialType"));
     lblTelNo = label(QStringLiteral("lblTelNo"), gbMode);
     mskTelNo = new QLineEdit(gbMode);
     mskTelNo->setObjectName(QStringLiteral("mskTelNo"));
+    // Each field is known by its caption, to assistive tools as well.
+    lblSpeed->setBuddy(cbSpeed);
+    lblDialType->setBuddy(cbDialType);
+    lblTelNo->setBuddy(mskTelNo);
     auto* mode = new QGridLayout(gbMode);
     mode->addWidget(spbRs232, 0, 0);
     mode->addWidget(spbModem, 0, 1);
@@ -173,13 +210,11 @@ void TfrmSetting::FormActivate() {
     cbSpeed->setCurrentIndex(cbSpeed->findText(QString::number(m_state.SavedBaudRate)));
     if (m_state.ComPortNumber >= 1 && m_state.ComPortNumber <= 8) raisePort(m_state.ComPortNumber);
     if (m_state.LinkMode == 0) {
-        setRaised(spbRs232, true);
-        setRaised(spbModem, false);
+        showChosen(spbRs232);
         cbDialType->setEnabled(false);
         mskTelNo->setEnabled(false);
     } else if (m_state.LinkMode == 1) {
-        setRaised(spbRs232, false);
-        setRaised(spbModem, true);
+        showChosen(spbModem);
         cbDialType->setEnabled(true);
         mskTelNo->setEnabled(true);
         spbOK->setEnabled(!m_link.state().ModemBusy);
@@ -188,7 +223,15 @@ void TfrmSetting::FormActivate() {
 }
 
 void TfrmSetting::raisePort(int number) {
-    for (int n = 1; n <= 8; ++n) setRaised(spbCom.at(size_t(n - 1)), n == number);
+    if (number >= 1 && number <= 8) showChosen(spbCom.at(size_t(number - 1)));
+}
+
+void TfrmSetting::showChosen(QToolButton* chosen) {
+    // The dialog's own showing of the choice is no choice of the user's.
+    const QScopedValueRollback showing(m_showingChoice, true);
+    chosen->setChecked(true);  // its group unchecks the one chosen before
+    for (QAbstractButton* b : chosen->group()->buttons())
+        static_cast<QToolButton*>(b)->setAutoRaise(b != chosen);
 }
 
 void TfrmSetting::setBusy(bool busy) {
@@ -256,8 +299,7 @@ void TfrmSetting::setLinkMode(int mode) {
     if (m_busy) return;
     m_state.LinkMode = uint8_t(mode);
     const bool modem = mode == 1;
-    setRaised(spbRs232, !modem);
-    setRaised(spbModem, modem);
+    showChosen(modem ? spbModem : spbRs232);
     spbDisconnect->setEnabled(modem);
     cbDialType->setEnabled(modem);
     mskTelNo->setEnabled(modem);

@@ -88,6 +88,8 @@ private:
     void FormActivate();
     void setLinkMode(int mode);
     void raisePort(int number);
+    // Raises and checks the chosen button of a group; the others are drawn flat.
+    void showChosen(QToolButton* chosen);
     void setBusy(bool busy);
     bool openPort(int number, int baudRate, const QString& afterwards);
 
@@ -97,6 +99,7 @@ private:
     QString m_startUpFile;
     Dialer m_dialer;
     bool m_busy = false;
+    bool m_showingChoice = false;
 };
 
 }  // namespace pabx

@@ -17,6 +17,7 @@ CoLinePage1::CoLinePage1(QWidget* parent) : TabPage(parent) {
     lblCOName = captionLabel(QStringLiteral("lblCOName"), page);
     mskCOName = named<QLineEdit>(QStringLiteral("mskCOName"), page);
     mskCOName->setMaxLength(12);
+    lblCOName->setBuddy(mskCOName);  // the edit is known by its caption, to assistive tools as well
     btnCODetail = named<QPushButton>(QStringLiteral("btnCODetail"), page);
     auto* header = new QHBoxLayout;
     header->addWidget(lbl600CO);

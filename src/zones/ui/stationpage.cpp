@@ -48,6 +48,7 @@ StationPage::StationPage(QWidget* parent) : TabPage(parent) {
     lblSTName = captionLabel(QStringLiteral("lblSTName"), page);
     mskSTName = named<QLineEdit>(QStringLiteral("mskSTName"), page);
     mskSTName->setMaxLength(12);
+    lblSTName->setBuddy(mskSTName);  // the edit is known by its caption, to assistive tools as well
     btnExtDetail = named<QPushButton>(QStringLiteral("btnExtDetail"), page);
     btnInherit = named<QPushButton>(QStringLiteral("btnInherit"), page);
     auto* header = new QHBoxLayout;

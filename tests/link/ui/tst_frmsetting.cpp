@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -74,6 +75,26 @@ struct Rig {
 template <typename Task>
 void run(Task task) {
     QVERIFY(test::FinishTask(std::move(task), 5000));
+}
+
+// The port buttons that assistive tools are told are checked.
+QList<int> checkedPorts(const TfrmSetting& dialog) {
+    QList<int> checked;
+    for (int n = 1; n <= 8; ++n)
+        if (QAccessible::queryAccessibleInterface(dialog.spbCom.at(size_t(n - 1)))->state().checked)
+            checked << n;
+    return checked;
+}
+
+bool checkedForTools(QWidget* button) {
+    return QAccessible::queryAccessibleInterface(button)->state().checked;
+}
+
+void toggleAsAToolDoes(QWidget* button) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(face && face->actionInterface());
+    QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 QList<int> raisedPorts(const TfrmSetting& dialog) {
@@ -263,6 +284,94 @@ private slots:
         QVERIFY(rig.link.state().AbortRequested);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
+    }
+
+    // A port or mode chosen by an assistive tool's toggle takes effect as a click does: one button
+    // of each group stays checked, and the line follows it.
+    void assistiveToggleChoosesAsAClickDoes() {
+        Rig<FakeSerialPort> rig;
+        QVERIFY(rig.link.open({QStringLiteral("/dev/ttyS0"), 2400, 100}));
+        const auto dialog = rig.open();
+        QSignalSpy captions(dialog.get(), &TfrmSetting::portCaptionChanged);
+        QString dialled;
+        dialog->setDialer([&dialled](QString number, int) -> QCoro::Task<bool> {
+            dialled = number;
+            co_return true;
+        });
+        QCOMPARE(checkedPorts(*dialog), QList<int>{1});
+
+        toggleAsAToolDoes(dialog->spbCom.at(1));
+        QTRY_VERIFY(!dialog->busy());
+        QCOMPARE(rig.state.ComPortNumber, 2);
+        QCOMPARE(rig.port.settings().device, QStringLiteral("/dev/ttyS1"));
+        QCOMPARE(checkedPorts(*dialog), QList<int>{2});
+        QCOMPARE(raisedPorts(*dialog), QList<int>{2});
+        QCOMPARE(captions.size(), 1);
+        // The checked button cannot be toggled off: a port stays chosen.
+        toggleAsAToolDoes(dialog->spbCom.at(1));
+        QVERIFY(!dialog->busy());
+        QCOMPARE(checkedPorts(*dialog), QList<int>{2});
+
+        toggleAsAToolDoes(dialog->spbModem);
+        QCOMPARE(rig.state.LinkMode, 1);
+        QVERIFY(checkedForTools(dialog->spbModem) && !checkedForTools(dialog->spbRs232));
+        QVERIFY(TfrmSetting::isRaised(dialog->spbModem) && !TfrmSetting::isRaised(dialog->spbRs232));
+        QCOMPARE(rig.port.baudRate(), 115200);
+        QVERIFY(dialog->cbDialType->isEnabled() && dialog->mskTelNo->isEnabled());
+        dialog->mskTelNo->setText(QStringLiteral("0123"));
+        run(dialog->spbOKClick());
+        QCOMPARE(dialled, QStringLiteral("0123"));
+    }
+
+    // The same choices from the keyboard, through the window system: the arrow keys move the choice
+    // along a group, the space bar chooses the focused button.
+    void keyboardChoosesAsAClickDoes() {
+        Rig<FakeSerialPort> rig;
+        QVERIFY(rig.link.open({QStringLiteral("/dev/ttyS0"), 2400, 100}));
+        const auto dialog = rig.open();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QWindow* window = dialog->windowHandle();
+
+        dialog->spbCom.at(0)->setFocus();
+        QTest::keyClick(window, Qt::Key_Right);
+        QTRY_VERIFY(!dialog->busy());
+        QCOMPARE(rig.state.ComPortNumber, 2);
+        QCOMPARE(rig.port.settings().device, QStringLiteral("/dev/ttyS1"));
+        QCOMPARE(checkedPorts(*dialog), QList<int>{2});
+
+        dialog->spbCom.at(6)->setFocus();
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_VERIFY(!dialog->busy());
+        QCOMPARE(rig.state.ComPortNumber, 7);
+        QCOMPARE(checkedPorts(*dialog), QList<int>{7});
+
+        dialog->spbRs232->setFocus();
+        QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(rig.state.LinkMode, 1);
+        QVERIFY(checkedForTools(dialog->spbModem) && !checkedForTools(dialog->spbRs232));
+        QVERIFY(dialog->mskTelNo->isEnabled());
+        QTest::keyClick(window, Qt::Key_Left);
+        QCOMPARE(rig.state.LinkMode, 0);
+        QVERIFY(checkedForTools(dialog->spbRs232) && !checkedForTools(dialog->spbModem));
+        QVERIFY(!dialog->mskTelNo->isEnabled());
+    }
+
+    // Each field is known by its caption: the number field by its own, not by its group's title.
+    void fieldsAreNamedByTheirCaptions() {
+        Rig<FakeSerialPort> rig;
+        const auto dialog = rig.open();
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog->mskTelNo)->text(QAccessible::Name),
+                 QStringLiteral("HWS4"));
+        const std::pair<QWidget*, QString> lists[] = {{dialog->cbSpeed, QStringLiteral("HWS13")},
+                                                      {dialog->cbDialType, QStringLiteral("HWS14")}};
+        for (const auto& [list, caption] : lists) {
+            QStringList labels;
+            for (const auto& [face, _] :
+                 QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label))
+                labels << face->text(QAccessible::Name);
+            QVERIFY2(labels.contains(caption), qPrintable(labels.join(QLatin1Char('|'))));
+        }
     }
 
     // Cancel undoes nothing: the port chosen stays.
