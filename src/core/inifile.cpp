@@ -34,6 +34,29 @@ QString damage(const QByteArray& content) {
     if (utf8.hasError()) return QStringLiteral("it is not UTF-8 text");
     return {};
 }
+
+// The text as the INI reader takes it. A line that opens a section name and does not close it is no
+// section: the keys after it stay in the section before it, as the Windows rules and the writer
+// (ApplyIniEdits) have it. The reader would skip the line but file the keys after it under a
+// section named by it, so it is given such a line as a comment.
+QByteArray readerText(const QByteArray& content) {
+    QByteArray text = content;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    qsizetype start = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !isLineEnd(text[end])) ++end;
+        qsizetype first = start;
+        while (first < end && isBlank(text[first])) ++first;
+        if (first < end && text[first] == '[') {
+            const qsizetype close = text.indexOf(']', first);
+            if (close < 0 || close >= end) text[first] = ';';
+        }
+        start = end + 1;
+    }
+    return text;
+}
 }  // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path)), m_data(std::make_unique<Data>()) {
@@ -69,7 +92,8 @@ IniFile::IniFile(QString path) : m_path(std::move(path)), m_data(std::make_uniqu
         m_problem = QStringLiteral("is damaged: ") + why;
         return;
     }
-    if (m_data->ini.LoadData(content.constData(), static_cast<size_t>(content.size())) < 0) {
+    const QByteArray text = readerText(content);
+    if (m_data->ini.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0) {
         m_state = State::Damaged;
         m_problem = QStringLiteral("is damaged: it cannot be read as an INI file");
         return;

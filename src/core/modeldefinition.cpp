@@ -11,9 +11,6 @@ namespace {
 const QString kSystem = QStringLiteral("System");
 const QString kItemCount = QStringLiteral("ItemCount");
 
-// The most items one transfer section can contribute: the size of the transfer list.
-constexpr int kMaxTransferItems = 256;
-
 ZoneItemDefinition parseZoneItem(const QString& value) {
     ZoneItemDefinition item;
     item.type = GetDelimitedField(1, value, QStringLiteral(","));
@@ -83,15 +80,15 @@ const QStringList& ModelDefinition::zoneSettingKeys() {
 }
 
 int ModelDefinition::itemCount(const QString& section) const {
-    return integer(section, kItemCount);
+    return std::min(integer(section, kItemCount), MaxCount);
 }
 
 int ModelDefinition::itemRowCount(const QString& section) const {
-    return integer(section, QStringLiteral("ItemRowCount"));
+    return std::min(integer(section, QStringLiteral("ItemRowCount")), MaxCount);
 }
 
 int ModelDefinition::itemColCount(const QString& section) const {
-    return integer(section, QStringLiteral("ItemColCount"));
+    return std::min(integer(section, QStringLiteral("ItemColCount")), MaxCount);
 }
 
 int ModelDefinition::pwdLength(const QString& section) const {
@@ -145,7 +142,7 @@ QString ModelDefinition::valueDomainItem(const QString& name, int n) const {
 
 QList<uint8_t> ModelDefinition::transferBlocks(const QString& section) const {
     QList<uint8_t> blocks;
-    const int count = std::min(itemCount(section), kMaxTransferItems);
+    const int count = itemCount(section);
     for (int j = 1; j <= count; ++j)
         blocks.append(static_cast<uint8_t>(integer(section, itemKey3(j)) & 0xFF));
     return blocks;

@@ -74,7 +74,11 @@ public:
     // the order a definition file lists them.
     static const QStringList& zoneSettingKeys();
 
-    // Grid shapes of the zone sections ("Zone301", "Zone400", ...); a missing key is 0.
+    // Grid shapes of the zone sections ("Zone301", "Zone400", ...); a missing key is 0. The pages build
+    // a row, a column or a list entry for each: no zone numbers more than 255 of anything by its one
+    // byte and a transfer list holds 256 blocks, so a count above MaxCount is taken as MaxCount, and a
+    // damaged definition cannot make a page build grids of billions of cells.
+    static constexpr int MaxCount = 256;
     int itemCount(const QString& section) const;
     int itemRowCount(const QString& section) const;
     int itemColCount(const QString& section) const;

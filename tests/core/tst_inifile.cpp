@@ -109,6 +109,45 @@ private slots:
         QCOMPARE(written.count("UID="), 1);
     }
 
+    // A line that opens a section name without closing it is no section: the keys after it stay in
+    // the section before it, for reading and for writing alike, so that a password written there is
+    // the one read back (before, the reader filed them under a section of the broken line's name,
+    // and the written password was lost).
+    void aSectionLineWithoutItsBracketIsNoSection_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("line end") << QByteArray(
+            "[LoginParam]\nUID=admin\n[Broken\nPWD=old\n[Other]\nKey=1\n");
+        QTest::newRow("Windows line ends")
+            << QByteArray("[LoginParam]\r\nUID=admin\r\n  [Broken\r\nPWD=old\r\n[Other]\r\nKey=1\r\n");
+        QTest::newRow("last key without a line end")
+            << QByteArray("; x\n\n[LoginParam]\nUID=admin\n[Broken\nPWD=old\n[Other]\nKey=1");
+        QTest::newRow("a bracket only in a later line")
+            << QByteArray("[LoginParam]\nUID=admin\n[Broken\nPWD=old ]\n[Other]\nKey=1\n");
+    }
+
+    void aSectionLineWithoutItsBracketIsNoSection() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, content);
+        IniFile ini(path);
+        QCOMPARE(ini.sections(), (QStringList{QStringLiteral("LoginParam"), QStringLiteral("Other")}));
+        QVERIFY(
+            ini.readString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), QString()).startsWith("old"));
+        ini.writeString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), QStringLiteral("new"));
+        ini.writeString(QStringLiteral("LoginParam"), QStringLiteral("Added"), QStringLiteral("2"));
+        QVERIFY(ini.save());
+        const IniFile again(path);
+        QCOMPARE(again.readString(QStringLiteral("LoginParam"), QStringLiteral("PWD"), QString()),
+                 QStringLiteral("new"));
+        QCOMPARE(again.readString(QStringLiteral("LoginParam"), QStringLiteral("Added"), QString()),
+                 QStringLiteral("2"));
+        QCOMPARE(again.readString(QStringLiteral("LoginParam"), QStringLiteral("UID"), QString()),
+                 QStringLiteral("admin"));
+        QCOMPARE(again.readString(QStringLiteral("Other"), QStringLiteral("Key"), QString()),
+                 QStringLiteral("1"));
+        QCOMPARE(test::ReadFile(path).count("PWD"), 1);
+    }
+
     // A write changes the lines of the keys it sets and nothing else: blank lines, the spacing of
     // "key = value ", comments, a key written in another case, and a comment on the file's last line
     // without a line end all stay byte for byte.
