@@ -29,7 +29,8 @@ namespace {
 // Why bytes read from an INI file cannot be its text, or nothing.
 QString damage(const QByteArray& content) {
     if (content.contains('\0')) return QStringLiteral("it is not a text file");
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a character cut off at the end is an error, not one waiting for its next bytes.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString text = utf8(content);
     if (utf8.hasError()) return QStringLiteral("it is not UTF-8 text");
     return {};

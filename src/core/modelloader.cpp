@@ -335,7 +335,7 @@ QString LoadModelDefinition(const ModelDefinition& definition, uint8_t modelCode
             check.fail(zoneBlocks, key,
                        QStringLiteral("blocks %1 to %2 are not in the block map (%3 blocks)")
                            .arg(*first)
-                           .arg(*first + *blockCount - 1)
+                           .arg(qint64(*first) + *blockCount - 1)
                            .arg(total));
             return check.error();
         }

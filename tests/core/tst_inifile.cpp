@@ -226,7 +226,15 @@ private slots:
         QCOMPARE(binary.readString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("Error")),
                  QStringLiteral("Error"));
 
-        const IniFile good(writeFile(dir, "[A]\nx=1\n"));
+        // A file cut inside a character is no UTF-8 text either, though every byte before the cut is.
+        for (const QByteArray& cut :
+             {QByteArray("[A]\nx=\xC3"), QByteArray("\xF0"), QByteArray("[A]\nx=\xE2\x82")}) {
+            const IniFile broken(writeFile(dir, cut));
+            QCOMPARE(broken.state(), IniFile::State::Damaged);
+            QCOMPARE(broken.problem(), QStringLiteral("is damaged: it is not UTF-8 text"));
+        }
+
+        const IniFile good(writeFile(dir, "[A]\nx=\xC3\xA9\n"));
         QCOMPARE(good.state(), IniFile::State::Ok);
         QVERIFY(good.problem().isEmpty());
     }

@@ -321,6 +321,10 @@ private slots:
             << "ZoneBlocks"
             << "Zone613"
             << "58,3" << 2 << "[ZoneBlocks] Zone613: blocks 58 to 60";
+        QTest::newRow("zone at the largest block number")
+            << "ZoneBlocks"
+            << "Zone613"
+            << "2147483647,2" << 2 << "[ZoneBlocks] Zone613: blocks 2147483647 to 2147483648";
     }
     void refusals() {
         QFETCH(QString, section);
