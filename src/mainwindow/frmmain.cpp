@@ -133,6 +133,7 @@ TfrmMain::TfrmMain(Session& session, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
+    delete m_loader.data();
     FormDestroy();
 }
 

@@ -347,6 +347,9 @@ private:
     QCoro::Task<> runNewFileWizard();
     // The firmware loader over the window, its steps holding the line as transfers do.
     QCoro::Task<> runLoader();
+    // The loader while it exists: it unhooks itself from the session's receive handler as it goes,
+    // so it goes before whatever owns the session after the window.
+    QPointer<QDialog> m_loader;
     // The transfer command after its status texts: the programming-password gate, the system download
     // and the transfer dialog.
     QCoro::Task<> transferEntry();

@@ -172,6 +172,7 @@ QCoro::Task<> TfrmMain::runLoader() {
     // While the loader is open the receive handler hands the boot loader's replies to it.
     m_session.loader().LoaderMode = true;
     const std::unique_ptr<QDialog, DeleteLater> loader(dialogFactories.loader(m_session, this).release());
+    m_loader = loader.get();
     if (loader) co_await openLineDialog(*loader, true);
     m_session.loader().LoaderMode = false;
 }
